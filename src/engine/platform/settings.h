@@ -1,0 +1,68 @@
+// The settings store, which is the player's save: keys that each hold an integer, a float or a text.
+//
+// Reads and writes go to memory and are cheap. `commit` puts every change since the last one on disk
+// as a whole or not at all. Nothing commits by itself, not even at the end of the run.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/base/error.h"
+
+namespace engine {
+
+class SaveFile;
+using SettingValue = std::variant<int, float, std::string>;
+using SettingValues = std::map<std::string, SettingValue, std::less<>>;
+
+// Another running copy of the game holds the save.
+class SaveInUse : public Error {
+public:
+    using Error::Error;
+};
+
+class Settings {
+public:
+    Settings();
+    ~Settings();
+
+    // Replaces the store's contents with the save in `folder`, which is made if need be, and holds that
+    // save until the end of the run. Until then the store lives in memory only. A save that cannot be
+    // read is moved aside and a new one begun. Throws `SaveInUse`, or `Error` if the folder is unusable.
+    void open(const std::filesystem::path& folder);
+
+    // A key that is missing, or holds another kind, gives the fallback.
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    bool hasKey(std::string_view key) const { return values_.contains(key); }
+    const SettingValues& values() const { return values_; }
+
+    void setInt(std::string_view key, int value) { set(key, value); }
+    void setFloat(std::string_view key, float value) { set(key, value); }
+    void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    // False when the disk refused. That is logged, the old save stays whole, and the next commit tries again.
+    bool commit();
+    bool hasUncommittedChanges() const { return !changed_.empty(); }
+
+private:
+    void set(std::string_view key, SettingValue value);
+
+    SettingValues values_;
+    std::set<std::string> changed_;
+    std::unique_ptr<SaveFile> file_;
+    bool failing_ = false;
+};
+
+Settings& settings();
+
+}  // namespace engine
