@@ -79,6 +79,8 @@ public:
     template <class U>
     requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Handle(const Handle<U>& other)
         : target_(other.get()), life_(other.life()) {}
+    // For a T that is only an interface of the trackable thing.
+    Handle(T* target, const Life& life) : target_(target), life_(target ? life : Life()) {}
 
     explicit operator bool() const { return life_.alive(); }
     // Null when empty or dead.
@@ -93,7 +95,7 @@ public:
     // Empty unless the target is a U.
     template <class U>
     Handle<U> as() const {
-        return dynamic_cast<U*>(get());
+        return Handle<U>(dynamic_cast<U*>(get()), life_);
     }
 
     const Life& life() const { return life_; }

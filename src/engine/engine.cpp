@@ -1,0 +1,91 @@
+#include "engine/engine.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+struct QuitRequest {
+    bool made = false;
+};
+
+template <class... Args>
+void tellComponents(void (Component::*notice)(Args...), Args... args) {
+    for (const Handle<Component>& component : world().findComponents<Component>()) {
+        if (!component || !component->activeAndEnabled()) continue;
+        contain(component->className(), [&] { (component.get()->*notice)(args...); });
+    }
+}
+
+}  // namespace
+
+Engine::Engine() {
+    // The log is the oldest global, so that it outlives whatever may still write to it.
+    global<Log>();
+}
+
+Engine::~Engine() {
+    global<Scheduler>().abandonAll();
+    world().abandonAll();
+    destroyGlobals();
+}
+
+void Engine::frame(double seconds) {
+    Scheduler& scheduler = global<Scheduler>();
+    Time::beginFrame(seconds);
+
+    // Input.
+
+    // What has arrived: messages from the shell, finished loads and requests.
+
+    // Trigger contacts.
+
+    // The game's own work.
+    world().runStartHooks();
+    world().runUpdates();
+    scheduler.resume(Wait::Phase::AfterUpdates);
+    scheduler.runTimedCalls();
+
+    // Tweens and animation.
+
+    // What was made during this frame starts before it is first drawn.
+    world().runStartHooks();
+    world().runLateUpdates();
+
+    // Layout and drawing.
+
+    // The end of the frame.
+    scheduler.resume(Wait::Phase::EndOfFrame);
+    world().destroyDoomed();
+    scheduler.sweep();
+    world().freeDead();
+}
+
+void Engine::suspend() {
+    tellComponents(&Component::onFocus, false);
+    tellComponents(&Component::onPause, true);
+}
+
+void Engine::resume(double secondsAway) {
+    Time::addAbsence(secondsAway);
+    tellComponents(&Component::onPause, false);
+    tellComponents(&Component::onFocus, true);
+}
+
+void Engine::quit() {
+    tellComponents(&Component::onPause, true);
+    tellComponents(&Component::onQuit);
+}
+
+void Engine::requestQuit() {
+    global<QuitRequest>().made = true;
+}
+
+bool Engine::quitRequested() {
+    return global<QuitRequest>().made;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// Keeps the running tasks and the timed calls, and wakes them at their places in the frame.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/delegate.h"
+#include "engine/scene/task.h"
+
+namespace engine {
+
+class Scheduler {
+public:
+    ~Scheduler();
+
+    void add(std::shared_ptr<detail::Fiber> fiber) { fibers_.push_back(std::move(fiber)); }
+    // `wait` lives in the fiber's frame.
+    void addWait(Wait::Phase phase, detail::Fiber& fiber, const Wait& wait);
+    void resume(Wait::Phase phase);
+
+    // With an interval of 0 the call is made once.
+    void addTimedCall(const Trackable& owner, Action<> call, float delay, float interval);
+    // All of the owner's calls when `call` is empty.
+    void cancelTimedCalls(const Trackable& owner, const Action<>& call);
+    bool hasTimedCall(const Trackable& owner, const Action<>& call) const;
+    void runTimedCalls();
+
+    // Ends the tasks whose owners have died, before the owners' memory is freed.
+    void sweep();
+    // Drops every task without telling anyone.
+    void abandonAll();
+
+private:
+    struct Waiting {
+        std::shared_ptr<detail::Fiber> fiber;
+        const Wait* wait;
+    };
+    struct TimedCall {
+        Life owner;
+        Action<> call;
+        double due;
+        float interval;
+
+        bool matches(const Trackable& by, const Action<>& wanted) const {
+            return call && owner == by.life() && (!wanted || call == wanted);
+        }
+    };
+
+    std::vector<std::shared_ptr<detail::Fiber>> fibers_;
+    std::vector<Waiting> waiting_[2];
+    std::vector<TimedCall> timedCalls_;
+};
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+#include "engine/scene/task.h"
+
+#include <cmath>
+
+#include "engine/base/global.h"
+#include "engine/base/log.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/time.h"
+
+namespace engine {
+namespace {
+
+// Sixty frames of 1/60 s make a second, whichever way their sum was rounded.
+constexpr double kClockSlack = 1e-5;
+
+void reportTaskError(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Cancelled&) {
+        // Asked for, so not worth a message.
+    } catch (const std::exception& cause) {
+        logException("task", cause);
+    }
+}
+
+Wait waitOnClock(double (*clock)(), double due, CancellationToken token) {
+    const auto over = [clock, due, frame = Time::frameCount()] {
+        return Time::frameCount() > frame && clock() + kClockSlack >= due;
+    };
+    return {Wait::Phase::AfterUpdates, over, false, std::move(token)};
+}
+
+}  // namespace
+
+class detail::Fiber : public std::enable_shared_from_this<Fiber> {
+public:
+    Fiber(Task<> task, const Trackable* owner, std::function<void()> onStopped)
+        : root_(std::move(task)), point_(root_->frame_), onStopped_(std::move(onStopped)) {
+        root_->frame_.promise().fiber = this;
+        if (owner) owner_ = owner->life();
+    }
+
+    bool running() const { return root_ && !stopped_ && !owner_.ended(); }
+    void parkAt(std::coroutine_handle<> point) { point_ = point; }
+
+    void resume() {
+        if (!running()) return stop();
+        const auto self = shared_from_this();
+        executing_ = true;
+        point_.resume();
+        executing_ = false;
+        if (root_->frame_.done()) return finish();
+        if (stopped_) stop();
+    }
+
+    // The frames of a fiber that is executing can't be destroyed under it; `resume` does that at its next wait.
+    void stop() {
+        stopped_ = true;
+        if (executing_ || !root_) return;
+        const auto onStopped = std::move(onStopped_);
+        abandon();
+        if (onStopped) onStopped();
+    }
+
+    void abandon() {
+        const auto frames = std::exchange(root_, std::nullopt);
+        onStopped_ = nullptr;
+    }
+
+private:
+    void finish() {
+        const std::exception_ptr error = root_->frame_.promise().error;
+        abandon();
+        if (error) reportTaskError(error);
+    }
+
+    std::optional<Task<>> root_;
+    std::coroutine_handle<> point_;
+    std::function<void()> onStopped_;
+    Life owner_;
+    bool executing_ = false;
+    bool stopped_ = false;
+};
+
+std::function<void()> detail::park(Fiber& fiber, std::coroutine_handle<> point) {
+    fiber.parkAt(point);
+    return [weak = fiber.weak_from_this()] {
+        if (const auto parked = weak.lock()) parked->resume();
+    };
+}
+
+void detail::FutureState::finish() {
+    done = true;
+    // A waiter may drop the last reference to this state.
+    for (const auto& waiter : std::exchange(waiters, {})) waiter();
+}
+
+void detail::FutureState::finish(std::exception_ptr cause) {
+    error = std::move(cause);
+    if (waiters.empty()) reportTaskError(error);
+    finish();
+}
+
+Routine::Routine(Task<> task, const Trackable* owner, std::function<void()> onStopped)
+    : Routine(prepare(std::move(task), owner, std::move(onStopped))) {
+    begin();
+}
+
+Routine Routine::prepare(Task<> task, const Trackable* owner, std::function<void()> onStopped) {
+    const auto fiber = std::make_shared<detail::Fiber>(std::move(task), owner, std::move(onStopped));
+    global<Scheduler>().add(fiber);
+    Routine routine;
+    routine.fiber_ = fiber;
+    return routine;
+}
+
+void Routine::begin() const {
+    fiber_.lock()->resume();
+}
+
+void Routine::stop() {
+    if (const auto fiber = fiber_.lock()) fiber->stop();
+}
+
+bool Routine::running() const {
+    const auto fiber = fiber_.lock();
+    return fiber && fiber->running();
+}
+
+Wait::Wait(Phase phase, std::function<bool()> over, bool mayPassAtOnce, CancellationToken token)
+    : phase_(phase), over_(std::move(over)), mayPassAtOnce_(mayPassAtOnce), token_(std::move(token)) {}
+
+bool Wait::over() const {
+    try {
+        return token_.cancelled() || over_();
+    } catch (const std::exception&) {
+        error_ = std::current_exception();
+        return true;
+    }
+}
+
+void Wait::await_resume() const {
+    if (error_) std::rethrow_exception(error_);
+    token_.throwIfCancelled();
+}
+
+void Wait::enqueue(detail::Fiber& fiber, std::coroutine_handle<> point) const {
+    fiber.parkAt(point);
+    global<Scheduler>().addWait(phase_, fiber, *this);
+}
+
+Wait nextFrame(CancellationToken token) {
+    return waitSeconds(0, std::move(token));
+}
+
+Wait waitSeconds(float seconds, CancellationToken token) {
+    return waitOnClock(Time::now, Time::now() + seconds, std::move(token));
+}
+
+Wait waitRealSeconds(float seconds, CancellationToken token) {
+    return waitOnClock(Time::real, Time::real() + seconds, std::move(token));
+}
+
+Wait waitFixedStep() {
+    const double stepsDone = std::floor((Time::now() + kClockSlack) / Time::kFixedStep);
+    return waitOnClock(Time::now, (stepsDone + 1) * Time::kFixedStep, {});
+}
+
+Wait endOfFrame() {
+    return {Wait::Phase::EndOfFrame, [] { return true; }, false, {}};
+}
+
+Wait waitUntil(std::function<bool()> condition, CancellationToken token) {
+    return {Wait::Phase::AfterUpdates, std::move(condition), true, std::move(token)};
+}
+
+Scheduler::~Scheduler() {
+    abandonAll();
+}
+
+void Scheduler::addWait(Wait::Phase phase, detail::Fiber& fiber, const Wait& wait) {
+    waiting_[static_cast<int>(phase)].push_back({fiber.shared_from_this(), &wait});
+}
+
+void Scheduler::resume(Wait::Phase phase) {
+    // Waits that begin during this pass line up for the next one.
+    auto& queue = waiting_[static_cast<int>(phase)];
+    for (Waiting& waiting : std::exchange(queue, {})) {
+        if (!waiting.fiber->running()) continue;
+        if (waiting.wait->over()) {
+            waiting.fiber->resume();
+        } else {
+            queue.push_back(std::move(waiting));
+        }
+    }
+}
+
+void Scheduler::addTimedCall(const Trackable& owner, Action<> call, float delay, float interval) {
+    timedCalls_.push_back({owner.life(), std::move(call), Time::now() + delay, interval});
+}
+
+void Scheduler::cancelTimedCalls(const Trackable& owner, const Action<>& call) {
+    for (TimedCall& timed : timedCalls_) {
+        if (timed.matches(owner, call)) timed.call = nullptr;
+    }
+}
+
+bool Scheduler::hasTimedCall(const Trackable& owner, const Action<>& call) const {
+    return std::ranges::any_of(timedCalls_, [&](const TimedCall& timed) { return timed.matches(owner, call); });
+}
+
+void Scheduler::runTimedCalls() {
+    for (std::size_t i = 0, count = timedCalls_.size(); i < count; ++i) {
+        TimedCall& timed = timedCalls_[i];
+        if (!timed.owner.alive() || Time::now() + kClockSlack < timed.due) continue;
+        const Action<> call = timed.interval > 0 ? timed.call : std::exchange(timed.call, nullptr);
+        timed.due += timed.interval;
+        contain("timed call", call);
+    }
+    std::erase_if(timedCalls_, [](const TimedCall& timed) { return !timed.owner.alive() || !timed.call; });
+}
+
+void Scheduler::sweep() {
+    // Stopping a fiber wakes those that await it, and they may start others.
+    for (std::size_t i = 0; i < fibers_.size(); ++i) {
+        if (!fibers_[i]->running()) fibers_[i]->stop();
+    }
+    std::erase_if(fibers_, [](const auto& fiber) { return !fiber->running(); });
+}
+
+void Scheduler::abandonAll() {
+    for (const auto& fiber : std::exchange(fibers_, {})) fiber->abandon();
+}
+
+}  // namespace engine
