@@ -1,0 +1,193 @@
+#include "engine/platform/save_file.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The disk or another program got in the way. That says nothing against the save, which must stay where it is.
+class SaveUnavailable : public Error {
+public:
+    using Error::Error;
+};
+
+std::string columnText(sqlite3_stmt* row, int column) {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+SettingValue columnValue(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+        // SQLite stores NaN as null.
+        case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();
+        default: return columnText(row, column);
+    }
+}
+
+void bindValue(sqlite3_stmt* statement, int position, int value) {
+    sqlite3_bind_int(statement, position, value);
+}
+
+void bindValue(sqlite3_stmt* statement, int position, float value) {
+    sqlite3_bind_double(statement, position, value);
+}
+
+void bindValue(sqlite3_stmt* statement, int position, const std::string& text) {
+    sqlite3_bind_text64(statement, position, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+void SaveFile::Close::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
+
+void SaveFile::Close::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+SaveFile::SaveFile(const fs::path& folder) : path_(fs::absolute(folder) / "save.db") {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) fail("the save folder {} cannot be made: {}", folder.string(), error.message());
+
+    lock_ = ::open((folder / "save.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock_ < 0) fail("the save folder {} cannot be written: {}", folder.string(), std::strerror(errno));
+    if (::flock(lock_, LOCK_EX | LOCK_NB) == 0) return;
+    const int reason = errno;
+    ::close(lock_);
+    if (reason != EWOULDBLOCK) fail("the save in {} cannot be locked: {}", folder.string(), std::strerror(reason));
+    throw SaveInUse(fmt::format("the save in {} is in use by another running copy of the game", folder.string()));
+}
+
+SaveFile::~SaveFile() {
+    close();
+    ::close(lock_);
+}
+
+SettingValues SaveFile::load() {
+    try {
+        return openAndRead();
+    } catch (const SaveUnavailable&) {
+        throw;
+    } catch (const Error& damage) {
+        close();
+        fmt::print(stderr, "The save could not be opened ({}).\nIt was moved to {} and a new one begun.\n",
+                   damage.what(), moveAside().string());
+        return openAndRead();
+    }
+}
+
+SettingValues SaveFile::openAndRead() {
+    sqlite3* database = nullptr;
+    const int opened = sqlite3_open(path_.c_str(), &database);
+    database_.reset(database);
+    if (opened != SQLITE_OK) failWithDatabaseError();
+
+    // Closing would otherwise fold the log into a file that may turn out to be damaged.
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    SettingValues values = readAll();
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+    // A commit doesn't wait for the disk. A power cut can cost the last few commits, never part of one.
+    execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    put_ = prepare("INSERT OR REPLACE INTO settings VALUES (?, ?)");
+    remove_ = prepare("DELETE FROM settings WHERE key = ?");
+    return values;
+}
+
+SettingValues SaveFile::readAll() {
+    const Statement check = prepare("SELECT quick_check, (SELECT count(*) FROM sqlite_schema) FROM pragma_quick_check");
+    if (sqlite3_step(check.get()) != SQLITE_ROW) failWithDatabaseError();
+    if (columnText(check.get(), 0) != "ok") fail("{} is damaged", path_.string());
+    if (sqlite3_column_int(check.get(), 1) == 0) return {};
+
+    SettingValues values;
+    const Statement rows = prepare("SELECT key, value FROM settings");
+    int step = 0;
+    while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        values.emplace(columnText(rows.get(), 0), columnValue(rows.get(), 1));
+    }
+    if (step != SQLITE_DONE) failWithDatabaseError();
+    return values;
+}
+
+void SaveFile::close() {
+    put_.reset();
+    remove_.reset();
+    database_.reset();
+}
+
+fs::path SaveFile::moveAside() {
+    fs::path target;
+    int number = 0;
+    do {
+        target = path_.parent_path() / fmt::format("save-damaged-{}.db", ++number);
+    } while (fs::exists(target));
+    // The log goes first: left behind by a crash here, it would be replayed into the new save.
+    for (const char* ending : {"-wal", "-shm", "-journal", ""}) {
+        if (fs::exists(path_.string() + ending)) fs::rename(path_.string() + ending, target.string() + ending);
+    }
+    return target;
+}
+
+void SaveFile::write(const std::set<std::string>& keys, const SettingValues& values) {
+    execute("BEGIN IMMEDIATE");
+    try {
+        for (const std::string& key : keys) {
+            const auto found = values.find(key);
+            store(key, found == values.end() ? nullptr : &found->second);
+        }
+        execute("COMMIT");
+    } catch (const Error&) {
+        // Harmless where SQLite has already rolled back.
+        sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void SaveFile::store(const std::string& key, const SettingValue* value) {
+    sqlite3_stmt* statement = value ? put_.get() : remove_.get();
+    bindValue(statement, 1, key);
+    if (value) std::visit([statement](const auto& held) { bindValue(statement, 2, held); }, *value);
+    sqlite3_step(statement);
+    if (sqlite3_reset(statement) != SQLITE_OK) failWithDatabaseError();
+}
+
+void SaveFile::execute(const char* sql) {
+    if (sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) failWithDatabaseError();
+}
+
+SaveFile::Statement SaveFile::prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr) != SQLITE_OK) failWithDatabaseError();
+    return Statement(statement);
+}
+
+void SaveFile::failWithDatabaseError() const {
+    const std::string message = fmt::format("{}: {}", path_.string(), sqlite3_errmsg(database_.get()));
+    switch (sqlite3_errcode(database_.get())) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_NOMEM:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_READONLY: throw SaveUnavailable(message);
+        default: throw Error(message);
+    }
+}
+
+}  // namespace engine

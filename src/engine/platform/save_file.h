@@ -1,0 +1,50 @@
+// The SQLite database behind the settings store, and the lock that keeps other running copies out of it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/platform/settings.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SaveFile {
+public:
+    // Takes the folder's lock, and touches nothing else yet. Throws `SaveInUse` when another copy has it.
+    explicit SaveFile(const std::filesystem::path& folder);
+    ~SaveFile();
+
+    // Opens and reads the save. One that is damaged is moved aside, and an empty one takes its place.
+    SettingValues load();
+    // One transaction: each of `keys` gets its value in `values`, or is deleted when it has none there.
+    void write(const std::set<std::string>& keys, const SettingValues& values);
+
+private:
+    struct Close {
+        void operator()(sqlite3* database) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Close>;
+
+    SettingValues openAndRead();
+    SettingValues readAll();
+    void close();
+    std::filesystem::path moveAside();
+    void store(const std::string& key, const SettingValue* value);
+    void execute(const char* sql);
+    Statement prepare(const char* sql);
+    [[noreturn]] void failWithDatabaseError() const;
+
+    std::filesystem::path path_;
+    int lock_ = -1;
+    std::unique_ptr<sqlite3, Close> database_;
+    Statement put_;
+    Statement remove_;
+};
+
+}  // namespace engine
