@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
@@ -40,6 +41,7 @@ void Engine::frame(double seconds) {
     // Input.
 
     // What has arrived: messages from the shell, finished loads and requests.
+    assets().finishLoads();
 
     // Trigger contacts.
 
