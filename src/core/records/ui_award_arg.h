@@ -1,0 +1,17 @@
+// The argument of the reward pop-up.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/reduce_arg.h"
+
+namespace game {
+
+struct UIAwardArg {
+    bool isAdd = false;         // the pop-up grants the rewards; otherwise the caller already has
+    std::string thinkingEvent;  // the analytics reason of that grant
+    std::vector<reduceArg> reduce;
+};
+
+}  // namespace game
