@@ -135,7 +135,7 @@ namespace json_detail {
 template <class T>
 concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
 template <class T>
-concept Shared = std::same_as<T, std::shared_ptr<typename T::element_type>>;
+concept Shared = std::derived_from<T, std::shared_ptr<typename T::element_type>>;
 template <class T>
 concept Map = requires {
     typename T::mapped_type;

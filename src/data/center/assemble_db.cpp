@@ -1,0 +1,149 @@
+#include "data/center/assemble_db.h"
+
+#include <typeinfo>
+
+#include "core/prelude.h"
+
+namespace game {
+namespace {
+
+bool isStored(const DBField& field) {
+    return field.policy.kStore != DBStoreType::None;
+}
+
+bool isMirrored(const DBField& field) {
+    return field.policy.kPut == DBPutType::Remote;
+}
+
+std::string_view fieldNameOf(std::string_view key) {
+    return key.substr(0, key.find('.'));
+}
+
+// Whether the server's value wins when the larger, or the smaller, is to stand. Where there is no order, it does.
+bool remoteWins(const StoredValue& local, const StoredValue& remote, bool larger) {
+    return std::visit(
+        [&]<class T>(const T& theirs) {
+            if constexpr (std::is_arithmetic_v<T>)
+                return larger ? theirs > std::get<T>(local) : theirs < std::get<T>(local);
+            else
+                return true;
+        },
+        remote);
+}
+
+bool takesRemote(const DBField& field, const StoredValue& remote) {
+    switch (field.policy.kMerge) {
+        case DBMergeType::Local: return false;
+        case DBMergeType::Remote: return true;
+        case DBMergeType::Max: return remoteWins(field.get(), remote, true);
+        case DBMergeType::Min: return remoteWins(field.get(), remote, false);
+    }
+    fail("The merge policy {} of {} is out of range", static_cast<int>(field.policy.kMerge), field.name);
+}
+
+}  // namespace
+
+ModelBinding::ModelBinding(IDispatchServlet& dispatch, std::unique_ptr<IStoragePlant> storagePlant,
+                           std::string_view dbName, std::unique_ptr<DataModel> model)
+    : dbName_(dbName),
+      model_(std::move(model)),
+      storagePlant_(std::move(storagePlant)),
+      serverPlant_(dispatch, dbName_) {
+    model_->Assemble = this;
+    storagePlant_->Initialize(dbName_);
+}
+
+std::type_index ModelBinding::DataType() const {
+    const DataModel& model = *model_;
+    return typeid(model);
+}
+
+void ModelBinding::ReadLocalData() {
+    model_->BeforeReadLocalData();
+    for (const auto& [name, field] : model_->fieldTable()) {
+        // Giving up here would leave every later field at its default, to be saved over the player's progress.
+        try {
+            storagePlant_->Read(field);
+        } catch (const Error& error) {
+            logError("The saved {}.{} cannot be read: {}", dbName_, name, error.what());
+        }
+    }
+    model_->ReadLocalData();
+}
+
+void ModelBinding::DelLocalData() {
+    for (const auto& [name, field] : model_->fieldTable()) {
+        if (field.policy.kStore != DBStoreType::Permanent) storagePlant_->Del(field);
+    }
+    model_->DelLocalData();
+}
+
+void ModelBinding::WriteLocalData() {
+    for (const auto& [name, field] : model_->fieldTable()) {
+        if (isStored(field)) storagePlant_->Write(field);
+    }
+    model_->WriteLocalData();
+}
+
+void ModelBinding::Send(std::string_view key, const StoredValue& value) {
+    const DBField& field = model_->fieldTable().at(key);
+    if (isStored(field)) storagePlant_->Write(key, value);
+    if (isMirrored(field)) serverPlant_.Send(key, asJson(value));
+}
+
+void ModelBinding::Save(std::string_view key, const StoredValue& value) {
+    const std::string_view name = fieldNameOf(key);
+    if (name == key) return Send(key, value);
+
+    const DBField* field = model_->fieldTable().find(name);
+    if (!field) return;
+    if (isStored(*field)) storagePlant_->Write(*field);
+    if (isMirrored(*field)) serverPlant_.Send(key, asJson(value));
+}
+
+void ModelBinding::SaveForced(std::string_view key, const StoredValue& value, bool putCheck) {
+    storagePlant_->Write(key, value);
+    if (!putCheck || isMirrored(model_->fieldTable().at(fieldNameOf(key)))) serverPlant_.Send(key, asJson(value));
+}
+
+Json ModelBinding::GetLocalDataAll() const {
+    Json all = Json::object();
+    for (const auto& [name, field] : model_->fieldTable()) {
+        if (isMirrored(field)) all.set(name, asJson(field.get()));
+    }
+    return all;
+}
+
+void ModelBinding::LocalToRemoteData() {
+    const Json all = GetLocalDataAll();
+    for (const auto& [name, value] : all.members()) serverPlant_.AddDataCache(name, value);
+    serverPlant_.Send();
+}
+
+void ModelBinding::RemoteToLocalData(std::string_view sBody) {
+    const Json body = Json::parse(serverPlant_.GetRemoteData(sBody));
+    const auto remote = Create();
+    for (const auto& [name, value] : body.members()) DBUtils::SetValue(*remote, name, value);
+    CopyDataByRemote(*remote);
+}
+
+void ModelBinding::CopyDataByRemote(const DataModel& data) {
+    requireSameClass(data);
+    for (const auto& [name, field] : model_->fieldTable()) {
+        if (isMirrored(field)) field.set(data.fieldTable().at(name).get());
+    }
+}
+
+void ModelBinding::MergeDataByRemote(const DataModel& data) {
+    requireSameClass(data);
+    for (const auto& [name, field] : model_->fieldTable()) {
+        const StoredValue remote = data.fieldTable().at(name).get();
+        if (takesRemote(field, remote)) field.set(remote);
+    }
+}
+
+void ModelBinding::requireSameClass(const DataModel& data) const {
+    if (DataType() != typeid(data)) fail("{} cannot take its data from a model of another class", dbName_);
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#include "data/center/db_field.h"
+
+#include <cmath>
+
+#include "core/prelude.h"
+#include "data/center/data_model.h"
+#include "engine/base/json.h"
+
+namespace game {
+
+Json asJson(const StoredValue& value) {
+    return std::visit(
+        []<class T>(const T& held) -> Json {
+            if constexpr (std::is_same_v<T, JsonText>)
+                return Json::parse(held.text);
+            else
+                return held;
+        },
+        value);
+}
+
+void DBUtils::SetValue(const DBField& field, const Json& value) {
+    if (value.isNull()) return;
+    switch (field.kind) {
+        case StoredKind::Int: return field.set(toInt(std::nearbyint(value.asDouble())));
+        case StoredKind::Long: return field.set(value.asLong());
+        case StoredKind::Float: return field.set(value.asFloat());
+        case StoredKind::Double: return field.set(value.asDouble());
+        case StoredKind::Bool: return field.set(value.asBool());
+        case StoredKind::String: return field.set(value.asString());
+        case StoredKind::Json: return field.set(JsonText{value.dump()});
+    }
+}
+
+void DBUtils::SetValue(DataModel& model, std::string_view key, const Json& value) {
+    if (const DBField* field = model.fieldTable().find(key)) SetValue(*field, value);
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+// One field of a data model as the data library sees it: its name, how it is kept, and access to its value.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <variant>
+
+namespace engine {
+class Json;
+}
+
+namespace game {
+
+// `Permanent` fields also survive `DelLocalData`.
+enum class DBStoreType { None, Save, Permanent };
+// `Remote` changes are also queued for the server.
+enum class DBPutType { Local, Remote };
+// Which value stands when the server's copy is merged in.
+enum class DBMergeType { Local, Remote, Max, Min };
+
+struct DBValueType {
+    DBStoreType kStore = DBStoreType::None;
+    DBPutType kPut = DBPutType::Local;
+    DBMergeType kMerge = DBMergeType::Local;
+};
+
+// The mark that a model's field table puts on a field. An unmarked field is never written.
+struct DBValueAttribute {
+    DBValueType valueType{};
+};
+
+constexpr DBValueAttribute DBValue(DBStoreType kStore, DBPutType kPut, DBMergeType kMerge) {
+    return {{kStore, kPut, kMerge}};
+}
+
+// Whatever is no plain number, truth value or text is kept as its JSON.
+struct JsonText {
+    std::string text;
+
+    bool operator==(const JsonText&) const = default;
+};
+
+using StoredValue = std::variant<int, std::int64_t, float, double, bool, std::string, JsonText>;
+// In the order of the alternatives of `StoredValue`.
+enum class StoredKind { Int, Long, Float, Double, Bool, String, Json };
+
+engine::Json asJson(const StoredValue& value);
+
+struct DBField {
+    std::string name;
+    DBValueType policy;
+    StoredKind kind;
+    const void* member;
+
+    std::function<StoredValue()> get;
+    // Takes a value of the field's kind. JSON that doesn't fit throws, and leaves the field as it was.
+    std::function<void(const StoredValue&)> set;
+    // Puts back the value that the model was constructed with.
+    std::function<void()> reset;
+};
+
+namespace DBUtils {
+// Converts the JSON to the field's kind. Null leaves the field alone.
+void SetValue(const DBField& field, const engine::Json& value);
+}  // namespace DBUtils
+
+}  // namespace game

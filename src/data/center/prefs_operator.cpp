@@ -1,0 +1,135 @@
+#include "data/center/prefs_operator.h"
+
+#include <utility>
+
+#include "data/center/app_util.h"
+#include "engine/platform/settings.h"
+
+namespace game::PrefsOperator {
+namespace {
+
+struct CommitState {
+    int autoSaveIntervalTime = 60;
+    bool prefsSaveWaiting = false;
+    bool isRegisterEnd = false;
+};
+
+Task<> commitAtEndOfFrame() {
+    co_await endOfFrame();
+    Save();
+    global<CommitState>().prefsSaveWaiting = false;
+}
+
+struct Writer {
+    std::string_view key;
+
+    void operator()(int value) const { SetInt(key, value); }
+    void operator()(std::int64_t value) const { SetString(key, toText(value)); }
+    void operator()(float value) const { SetFloat(key, value); }
+    void operator()(double value) const { SetString(key, toText(value)); }
+    void operator()(bool value) const { SetBool(key, value); }
+    void operator()(const std::string& value) const { SetString(key, value); }
+    void operator()(const JsonText& value) const { SetString(key, value.text); }
+};
+
+}  // namespace
+
+int& AutoSaveIntervalTime() {
+    return global<CommitState>().autoSaveIntervalTime;
+}
+
+void Set(std::string_view key, const StoredValue& value) {
+    if (!key.empty()) std::visit(Writer{key}, value);
+}
+
+std::optional<StoredValue> Get(std::string_view key, StoredKind kind) {
+    switch (kind) {
+        case StoredKind::Int: return GetInt(key);
+        case StoredKind::Long: return tryParseLong(GetString(key)).value_or(0);
+        case StoredKind::Float: return GetFloat(key);
+        case StoredKind::Double: return tryParseDouble(GetString(key)).value_or(0);
+        case StoredKind::Bool: return GetBool(key);
+        case StoredKind::String: return GetString(key);
+        case StoredKind::Json: break;
+    }
+    std::string text = trim(GetString(key));
+    if (text.empty() || text == "null") return std::nullopt;
+    return JsonText{std::move(text)};
+}
+
+void SetInt(std::string_view key, int value) {
+    settings().setInt(key, value);
+    PrefsSave();
+}
+
+void SetFloat(std::string_view key, float value) {
+    settings().setFloat(key, value);
+    PrefsSave();
+}
+
+void SetBool(std::string_view key, bool value) {
+    SetInt(key, value ? 1 : 0);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    settings().setString(key, value);
+    PrefsSave();
+}
+
+void SetObject(std::string_view key, const Json& json) {
+    if (!key.empty()) settings().setString(key, json.dump());
+}
+
+int GetInt(std::string_view key, int fallback) {
+    return settings().getInt(key, fallback);
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    return settings().getFloat(key, fallback);
+}
+
+bool GetBool(std::string_view key, bool fallback) {
+    return GetInt(key, fallback ? 1 : 0) == 1;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return settings().getString(key, fallback);
+}
+
+DateTime GetDateTime(std::string_view key, DateTime defaultTime) {
+    return DateTime::tryParse(GetString(key)).value_or(defaultTime);
+}
+
+bool IsHave(std::string_view key) {
+    return settings().hasKey(key);
+}
+
+void DelKey(std::string_view key) {
+    settings().deleteKey(key);
+    PrefsSave();
+}
+
+void DeleteAll() {
+    settings().deleteAll();
+    PrefsSave();
+}
+
+void Save() {
+    settings().commit();
+}
+
+void PrefsSave() {
+    CommitState& state = global<CommitState>();
+    if (state.autoSaveIntervalTime == 0 || state.prefsSaveWaiting) return;
+    state.prefsSaveWaiting = true;
+    AppUtil::startRoutine(commitAtEndOfFrame());
+}
+
+void RegisterApplicationEvent() {
+    if (std::exchange(global<CommitState>().isRegisterEnd, true)) return;
+    AppUtil::OnAppPause().add([](bool paused) {
+        if (paused) Save();
+    });
+}
+
+}  // namespace game::PrefsOperator

@@ -1,0 +1,63 @@
+#include "data/center/storage_plant.h"
+
+#include <utility>
+
+#include "data/center/prefs_operator.h"
+
+namespace game {
+
+void PrefsStoragePlant::Initialize(std::string dbName) {
+    dbName_ = std::move(dbName);
+}
+
+void PrefsStoragePlant::Read(const DBField& field) {
+    const std::string& key = keyOf(field.name);
+    if (!IsHave(key)) return;
+    if (const auto value = Read(key, field.kind)) field.set(*value);
+}
+
+std::optional<StoredValue> PrefsStoragePlant::Read(std::string_view key, StoredKind kind) {
+    return PrefsOperator::Get(key, kind);
+}
+
+void PrefsStoragePlant::Write(std::string_view name, const StoredValue& value) {
+    PrefsOperator::Set(keyOf(name), value);
+}
+
+void PrefsStoragePlant::Write(const DBField& field) {
+    Write(field.name, field.get());
+}
+
+void PrefsStoragePlant::Del(const DBField& field) {
+    Del(keyOf(field.name));
+}
+
+void PrefsStoragePlant::Del(std::string_view key) {
+    PrefsOperator::DelKey(key);
+}
+
+void PrefsStoragePlant::DelAll() {
+    PrefsOperator::DeleteAll();
+}
+
+bool PrefsStoragePlant::IsHave(std::string_view key) {
+    return PrefsOperator::IsHave(key);
+}
+
+void PrefsStoragePlant::Save() {
+    PrefsOperator::Save();
+}
+
+const std::string& PrefsStoragePlant::keyOf(std::string_view name) {
+    return key_.assign(dbName_).append(".").append(name);
+}
+
+DefaultPlantCreator::DefaultPlantCreator() {
+    PrefsOperator::RegisterApplicationEvent();
+}
+
+std::unique_ptr<IStoragePlant> DefaultPlantCreator::CreateStoragePlant(std::string_view) {
+    return std::make_unique<PrefsStoragePlant>();
+}
+
+}  // namespace game
