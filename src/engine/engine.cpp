@@ -1,7 +1,9 @@
 #include "engine/engine.h"
 
+#include "engine/anim/tween.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -26,6 +28,7 @@ void tellComponents(void (Component::*notice)(Args...), Args... args) {
 Engine::Engine() {
     // The log is the oldest global, so that it outlives whatever may still write to it.
     global<Log>();
+    registerPhysicsComponents();
 }
 
 Engine::~Engine() {
@@ -44,6 +47,7 @@ void Engine::frame(double seconds) {
     assets().finishLoads();
 
     // Trigger contacts.
+    updateTriggerContacts();
 
     // The game's own work.
     world().runStartHooks();
@@ -52,6 +56,7 @@ void Engine::frame(double seconds) {
     scheduler.runTimedCalls();
 
     // Tweens and animation.
+    advanceTweens();
 
     // What was made during this frame starts before it is first drawn.
     world().runStartHooks();

@@ -40,13 +40,11 @@ public:
     void onDisable() override;
 
 protected:
-    void reshape() { reshaped_ = true; }
+    void reshape();
     Vec2 worldCenter() const;
 
 private:
-    friend class Physics;
     Vec2 offset_{0};
-    bool reshaped_ = true;
 };
 
 // Its radius grows with the larger of its object's two scales.

@@ -211,6 +211,9 @@ public:
         return transformVersion_;
     }
 
+    // While it has watchers, the object enters `World::takeMovedObjects` when it moves after a reading of its matrix.
+    void changeMoveWatchers(int by) { moveWatchers_ += by; }
+
 private:
     friend class Component;
     friend class World;
@@ -262,6 +265,7 @@ private:
     bool reparentedInPlace_ = false;
     mutable bool moved_ = true;
     mutable std::uint32_t transformVersion_ = 0;
+    int moveWatchers_ = 0;
     int layer_ = 0;
     Vec3 localPosition_{0};
     Vec3 localScale_{1};

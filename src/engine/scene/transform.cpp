@@ -1,5 +1,6 @@
 // An object's position, rotation and scale. The world matrix is worked out when it is asked for.
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,7 @@ glm::mat3 rotationMatrix(const Vec3& degrees) {
 void GameObject::markMoved() {
     // Everything below a moved object is marked already.
     if (std::exchange(moved_, true)) return;
+    if (moveWatchers_ > 0) world().moved_.emplace_back(this);
     for (GameObject* child : children_) child->markMoved();
 }
 

@@ -77,6 +77,8 @@ public:
 
     // The living objects, active or not.
     int objectCount() const { return static_cast<int>(objects_.size()); }
+    // The watched objects that have moved since the last call. Physics uses it to pay only for what moves.
+    std::vector<Handle<GameObject>> takeMovedObjects() { return std::exchange(moved_, {}); }
 
 private:
     friend class Component;
@@ -116,6 +118,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     int lastInstanceId_ = 0;
+    std::vector<Handle<GameObject>> moved_;
 
     std::vector<Handle<Component>> unstarted_;
     HookList updates_{&Component::updateSlot_};
