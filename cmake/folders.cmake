@@ -1,10 +1,12 @@
 # Each folder lists its own files with one of the commands below, so work in different folders doesn't collide.
 
-# Enters every folder below this one that has a CMakeLists.txt.
+# Enters every folder below this one that has a CMakeLists.txt, the named ones first.
 function(subfolders)
     file(GLOB lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */CMakeLists.txt)
-    foreach(list ${lists})
-        cmake_path(GET list PARENT_PATH folder)
+    list(TRANSFORM lists REPLACE "/CMakeLists.txt" "")
+    list(PREPEND lists ${ARGN})
+    list(REMOVE_DUPLICATES lists)
+    foreach(folder ${lists})
         add_subdirectory(${folder})
     endforeach()
 endfunction()

@@ -1,0 +1,184 @@
+#include "engine/base/log.h"
+#include "engine/probe.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/world.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using SceneTest = EngineTest;
+
+class Ticker : public Probe {
+    void update() override { note("update"); }
+    void lateUpdate() override { note("late"); }
+};
+
+TEST_F(SceneTest, HooksRunInOrderOnceTheWholeTreeExists) {
+    const auto root = GameObject::createDormant("root");
+    const auto ticker = root->add<Ticker>();
+    const auto child = GameObject::create("child", root);
+    child->setTag("goal");
+    child->add<Probe>();
+    ticker->inside["awake"] = [&] { EXPECT_EQ(world().findWithTag("goal"), child); };
+    EXPECT_THAT(Probe::takeJournal(), IsEmpty());
+
+    root->wake();
+    EXPECT_THAT(Probe::takeJournal(), ElementsAre("root awake", "root enable", "child awake", "child enable"));
+    frames();
+    EXPECT_THAT(Probe::takeJournal(), ElementsAre("root start", "child start", "root update", "root late"));
+
+    root->setActive(false);
+    frames();
+    root->setActive(true);
+    root->destroy();
+    EXPECT_THAT(Probe::takeJournal(), ElementsAre("root disable", "child disable", "root enable", "child enable"));
+    EXPECT_TRUE(child);
+    frames();
+    EXPECT_THAT(Probe::takeJournal(), ElementsAre("root update", "root late", "root disable", "child disable",
+                                                  "root destroy", "child destroy"));
+    EXPECT_FALSE(child);
+    EXPECT_THROW(ticker->enabled(), Error);
+    EXPECT_EQ(world().objectCount(), 0);
+}
+
+TEST_F(SceneTest, AComponentMayDestroyItsTreeInsideAnyHook) {
+    for (const std::string hook : {"awake", "enable", "start", "update", "late", "disable", "destroy"}) {
+        SCOPED_TRACE(hook);
+        const auto root = GameObject::createDormant("root");
+        const auto child = GameObject::create("child", root);
+        Ticker* ticker = child->add<Ticker>().get();
+        ticker->inside[hook] = [&] {
+            root->destroyNow();
+            EXPECT_EQ(ticker->gameObject().name(), "child");
+        };
+        root->wake();
+        frames();
+        if (child) child->destroyNow();
+        frames();
+
+        const auto journal = Probe::takeJournal();
+        EXPECT_EQ(std::ranges::count(journal, "child destroy"), 1);
+        EXPECT_EQ(std::ranges::count(journal, "child disable"), std::ranges::count(journal, "child enable"));
+        EXPECT_EQ(world().objectCount(), 0);
+    }
+}
+
+TEST_F(SceneTest, AnObjectThatHidesItselfWhileWakingIsNeverEnabled) {
+    const auto object = GameObject::createDormant("shy");
+    object->add<Probe>()->inside["awake"] = [&] { object->setActive(false); };
+    object->wake();
+    frames();
+    EXPECT_THAT(Probe::takeJournal(), ElementsAre("shy awake"));
+}
+
+TEST_F(SceneTest, AnErrorCostsOnlyItsOwnHook) {
+    GameObject::create("bad")->add<Ticker>()->inside["update"] = [] { Handle<Probe>()->enabled(); };
+    GameObject::create("good")->add<Ticker>();
+    frames();
+    EXPECT_THAT(Probe::takeJournal(), testing::IsSupersetOf({"good update", "bad late"}));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Ticker::update on bad: used a Probe")));
+}
+
+TEST_F(SceneTest, RemovingASceneSparesSurvivorsAndHandsOver) {
+    const auto first = world().addScene("first");
+    const auto doomed = GameObject::create("doomed");
+    const auto survivor = GameObject::create("inner", GameObject::create("outer"));
+    survivor->keepAcrossScenes();
+    world().addScene("second");
+
+    world().removeScene(*first);
+    EXPECT_FALSE(doomed);
+    EXPECT_EQ(world().find("inner"), survivor);
+    EXPECT_EQ(world().sceneCount(), 1);
+    EXPECT_EQ(GameObject::create("new")->scene().name(), "second");
+}
+
+TEST_F(SceneTest, TransformsFollowTheirParents) {
+    const auto parent = GameObject::create("parent");
+    const auto child = GameObject::create("child", parent);
+    child->setLocalPosition(Vec2(1, 0));
+    EXPECT_EQ(child->position(), Vec3(1, 0, 0));
+
+    parent->setLocalPosition(Vec2(10, 0));
+    parent->setLocalScale(2);
+    parent->setLocalRotation(90);
+    EXPECT_TRUE(nearlyEqual(child->position(), Vec3(10, 2, 0)));
+    child->translate({3, 0, 0});
+    EXPECT_TRUE(nearlyEqual(child->localPosition(), Vec3(2.5f, 0, 0)));
+
+    child->setParent(nullptr, true);
+    EXPECT_TRUE(nearlyEqual(child->localPosition(), Vec3(10, 5, 0)));
+    EXPECT_EQ(child->localRotation(), 90);
+    EXPECT_EQ(child->localScale(), Vec3(2));
+    EXPECT_THROW(parent->setParent(GameObject::create("own", parent)), Error);
+}
+
+struct Counter : Trackable {
+    int count = 0;
+    void add() { ++count; }
+    void addTen() { count += 10; }
+};
+
+TEST_F(SceneTest, DelegatesCompareByTargetAndMethodAndNoticeDeath) {
+    auto counter = std::make_unique<Counter>();
+    Counter other;
+    const Action<> add{counter.get(), &Counter::add};
+    EXPECT_EQ(add, Action<>(counter.get(), &Counter::add));
+    EXPECT_NE(add, Action<>(counter.get(), &Counter::addTen));
+    EXPECT_NE(add, Action<>(&other, &Counter::add));
+    const auto body = [] {};
+    const Action<> closure = body;
+    EXPECT_EQ(closure, Action<>(closure));
+    EXPECT_NE(closure, Action<>(body));
+
+    counter.reset();
+    EXPECT_FALSE(add.alive());
+    add();
+}
+
+TEST_F(SceneTest, ListenersMayReplaceThemselvesAndReEnter) {
+    Event<> event;
+    Counter counter;
+    event.add([&, text = std::string(100, 'x')] {
+        event.set(&counter, &Counter::addTen);
+        event();
+        EXPECT_EQ(text.size(), 100u);
+    });
+    event.add(&counter, &Counter::add);
+    event();
+    EXPECT_EQ(counter.count, 11);
+    event.remove(&counter, &Counter::addTen);
+    EXPECT_TRUE(event.empty());
+}
+
+TEST_F(SceneTest, FieldsNameWhatTheyRefuse) {
+    struct Hinge {
+        LogLevel level = LogLevel::Error;
+        std::vector<int> stops;
+        void fields(Fields& f) {
+            f("level", level);
+            f("stops", stops);
+        }
+    };
+    const auto read = [](std::vector<Node::Attribute> attributes) {
+        Hinge hinge;
+        readFields(Node{"Hinge", std::move(attributes), {}, "door.prefab", 7}, hinge);
+        return hinge;
+    };
+    const Hinge hinge = read({{"level", "Info"}, {"stops", "1, +2"}});
+    EXPECT_EQ(hinge.level, LogLevel::Info);
+    EXPECT_THAT(hinge.stops, ElementsAre(1, 2));
+
+    const std::vector<Node::Attribute> refused{
+        {"level", "Loud"}, {"stops", "1,2x"}, {"stops", "1,"}, {"stops", "2147483648"}, {"angle", "1"}};
+    for (const Node::Attribute& bad : refused) {
+        EXPECT_THAT([&] { read({bad}); }, testing::ThrowsMessage<Error>(HasSubstr("door.prefab:7: Hinge." + bad.name)));
+    }
+}
+
+}  // namespace
+}  // namespace engine
