@@ -6,8 +6,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Fused multiply-adds would round differently from machine to machine, and the game's numbers must not.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
-# GCC 12 reports these inside correct uses of std::string and std::optional once it optimises.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+# GCC 12 reports these inside correct uses of the standard strings and containers once it optimises.
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread -Wno-stringop-overflow -Wno-array-bounds)
 
 find_program(CCACHE ccache)
 if(CCACHE)
