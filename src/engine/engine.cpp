@@ -2,8 +2,10 @@
 
 #include "engine/anim/tween.h"
 #include "engine/assets/assets.h"
+#include "engine/base/date_time.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -44,6 +46,7 @@ void Engine::frame(double seconds) {
     // Input.
 
     // What has arrived: messages from the shell, finished loads and requests.
+    pollPlatform(seconds);
     assets().finishLoads();
 
     // Trigger contacts.
@@ -78,6 +81,7 @@ void Engine::suspend() {
 
 void Engine::resume(double secondsAway) {
     Time::addAbsence(secondsAway);
+    wallClock().advance(secondsAway);
     tellComponents(&Component::onPause, false);
     tellComponents(&Component::onFocus, true);
 }

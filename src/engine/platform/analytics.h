@@ -27,7 +27,7 @@ struct AnalyticsConfig {
     bool autoTrack = true;
 };
 
-class Analytics : public Trackable {
+class Analytics {
 public:
     void start(AnalyticsConfig config);
     bool started() const { return config_.has_value(); }
@@ -48,7 +48,6 @@ public:
     Event<const Json&> onRecord;
 
 private:
-    void onPause(bool paused);
     void record(std::string_view type, std::string_view event, Json properties);
 
     std::optional<AnalyticsConfig> config_;

@@ -2,6 +2,7 @@
 
 #include "engine/base/global.h"
 #include "engine/base/log.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 
@@ -23,27 +24,22 @@ std::shared_ptr<NativeObject> Bridge::findClass(std::string_view name) const {
     return found->second;
 }
 
-void Bridge::listen(std::string object, std::string method, Action<const std::string&> handler) {
-    receivers_[{std::move(object), std::move(method)}] = std::move(handler);
-}
-
 void Bridge::addClass(std::string name, std::shared_ptr<NativeObject> nativeClass) {
     classes_[std::move(name)] = std::move(nativeClass);
 }
 
 void Bridge::post(std::string object, std::string method, std::string text) {
-    queue_.push_back({{std::move(object), std::move(method)}, std::move(text)});
+    queue_.push_back({std::move(object), std::move(method), std::move(text)});
 }
 
 void Bridge::deliver() {
     // What a receiver makes the shell post waits for the next frame.
-    for (const auto& [address, text] : std::exchange(queue_, {})) {
-        const auto receiver = receivers_[address];
-        if (receiver.alive()) {
-            contain(address.second, [&] { receiver(text); });
-        } else {
-            logWarning("Nothing receives the shell's message {} to {}", address.second, address.first);
-        }
+    for (const Message& message : std::exchange(queue_, {})) {
+        contain(message.method, [&message] {
+            const Handle<GameObject> receiver = world().find(message.object);
+            if (receiver && receiver->send(message.method, message.text)) return;
+            logWarning("Nothing receives the shell's message {} to {}", message.method, message.object);
+        });
     }
 }
 

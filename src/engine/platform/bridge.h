@@ -2,6 +2,7 @@
 //
 // The game calls the shell's classes and objects by name and gets a result at once. The shell answers
 // in its own time with messages: the name of a game object, the name of a method, and one text.
+// A message reaches `Component::receive` of that object's components.
 #pragma once
 
 #include <map>
@@ -12,8 +13,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/base/delegate.h"
 #include "engine/base/error.h"
+#include "engine/base/type_name.h"
 
 namespace engine {
 
@@ -45,8 +46,6 @@ public:
     bool hasShell() const { return !classes_.empty(); }
     // Throws for a class that the shell doesn't have.
     std::shared_ptr<NativeObject> findClass(std::string_view name) const;
-    // Makes `handler` the receiver of that message, in place of any earlier one.
-    void listen(std::string object, std::string method, Action<const std::string&> handler);
 
     // The shell's side.
     void addClass(std::string name, std::shared_ptr<NativeObject> nativeClass);
@@ -57,11 +56,14 @@ public:
     void deliver();
 
 private:
-    using Address = std::pair<std::string, std::string>;
+    struct Message {
+        std::string object;
+        std::string method;
+        std::string text;
+    };
 
     std::map<std::string, std::shared_ptr<NativeObject>, std::less<>> classes_;
-    std::map<Address, Action<const std::string&>> receivers_;
-    std::vector<std::pair<Address, std::string>> queue_;
+    std::vector<Message> queue_;
 };
 
 Bridge& bridge();

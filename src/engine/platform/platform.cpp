@@ -7,7 +7,7 @@
 
 namespace engine {
 
-void pollPlatform(float realSeconds) {
+void pollPlatform(double realSeconds) {
     wallClock().advance(realSeconds);
     bridge().deliver();
     http().poll();

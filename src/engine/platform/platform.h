@@ -5,6 +5,6 @@ namespace engine {
 
 // Moves a simulated wall clock on, then takes in what came from outside: the shell's messages,
 // finished requests, and errors of background jobs.
-void pollPlatform(float realSeconds);
+void pollPlatform(double realSeconds);
 
 }  // namespace engine
