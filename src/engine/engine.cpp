@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/anim/animated.h"
+#include "engine/anim/components.h"
 #include "engine/anim/tween.h"
 #include "engine/assets/assets.h"
 #include "engine/base/date_time.h"
@@ -30,6 +32,7 @@ void tellComponents(void (Component::*notice)(Args...), Args... args) {
 Engine::Engine() {
     // The log is the oldest global, so that it outlives whatever may still write to it.
     global<Log>();
+    registerAnimationComponents();
     registerPhysicsComponents();
 }
 
@@ -60,6 +63,7 @@ void Engine::frame(double seconds) {
 
     // Tweens and animation.
     advanceTweens();
+    Animated::animateAll();
 
     // What was made during this frame starts before it is first drawn.
     world().runStartHooks();
