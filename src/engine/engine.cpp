@@ -8,9 +8,11 @@
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
+#include "engine/render/components.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/text/components.h"
 
 namespace engine {
 namespace {
@@ -34,6 +36,8 @@ Engine::Engine() {
     global<Log>();
     registerAnimationComponents();
     registerPhysicsComponents();
+    registerRenderComponents();
+    registerTextComponents();
 }
 
 Engine::~Engine() {

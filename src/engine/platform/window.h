@@ -7,7 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/math.h"
+
 namespace engine {
+
+// The part of a window of that many pixels that shows the game.
+Rect letterbox(Vec2i window);
 
 class Window {
 public:

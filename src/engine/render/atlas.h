@@ -14,11 +14,12 @@ struct AtlasRegion {
     float left = 0, top = 0, right = 0, bottom = 0;  // Texture coordinates.
 };
 
+// Reached through global<Atlas>().
 class Atlas {
 public:
     static constexpr int kPageSize = 2048;
     // Every page has a white patch here, so plain shapes join whichever batch is open.
-    static constexpr float kWhite = 2.0f / kPageSize;
+    static constexpr float kWhiteSpot = 2.0f / kPageSize;
     static constexpr int kLargestBitmap = kPageSize - 8;
 
     // A bitmap, with its one-pixel rim, and where on which page it goes.
@@ -31,6 +32,7 @@ public:
 
     // Call between frames only: regions handed out earlier may become void, which `generation` tells.
     void beginFrame(float screenScale);
+    void clear();
     int generation() const { return generation_; }
     // Screen pixels to a design pixel.
     float screenScale() const { return screenScale_; }

@@ -29,8 +29,8 @@ struct Bitmap {
     std::vector<Pixel> pixels;
 };
 
-// Draws an SVG document as large as fits the given size, keeping its shape.
-Bitmap rasterizeSvg(std::string_view svg, int width, int height);
+// Draws an SVG document at the size that its root element gives.
+Bitmap rasterizeSvg(std::string_view svg);
 
 void savePng(const Bitmap& bitmap, const std::string& path);
 

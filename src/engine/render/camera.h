@@ -4,11 +4,10 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 
 namespace engine {
 
@@ -48,15 +47,17 @@ public:
     float orthographicSize = 5;  // Half the height of the view, in world units.
     float fieldOfView = 60;      // Vertical, in degrees, when not orthographic.
     float depth = 0;
-    // The object layers it draws (all, if empty) and those it leaves out.
-    std::vector<std::string> layers;
-    std::vector<std::string> hiddenLayers;
+    // The object layers it draws. A template lists them as `layers`, or those to leave out as `hiddenLayers`.
+    LayerMask cullingMask = kAllLayers;
     // The first camera's background lies behind everything.
     Color backgroundColor{0.18f, 0.165f, 0.353f, 1};
 
 protected:
     void onEnable() override;
     void onDisable() override;
+
+private:
+    float pixelsPerUnit() const;
 };
 
 }  // namespace engine

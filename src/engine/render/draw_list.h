@@ -41,10 +41,12 @@ public:
     };
 
     // Empties the list for a target of this many pixels.
-    void begin(Vec2 targetSize);
+    void begin(Atlas& atlas, Vec2 targetSize);
     // A camera's world-to-screen matrix; the identity draws in screen pixels. Resets the transform.
     void setView(const glm::mat4& worldToScreen);
     void setTransform(const glm::mat4& localToWorld);
+    // Puts the edges of unturned, unscaled pictures on whole pixels: crisp for a canvas, jerky for a slow walker.
+    void setSnapping(bool snapping) { snapping_ = snapping; }
 
     // Until the matching pop, draws only inside `rect` (its screen bounds, if it is turned). Clips nest.
     void pushClip(const Rect& rect);
@@ -65,8 +67,7 @@ public:
     Atlas& atlas() const { return *atlas_; }
     void drawRegion(const AtlasRegion& region, const Rect& rect, Pixel color);
     void drawScreenQuad(const AtlasRegion& region, float left, float top, float right, float bottom, Pixel color);
-    void drawScreenTriangle(int page, const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c);
-    static Pixel premultiply(const Color& color, bool additive = false);
+    static Pixel premultiply(const Paint& paint);
 
     // Under the current transform: a local point in target pixels from the top left, the pixels to a local unit along
     // each axis, and whether things are neither turned, mirrored nor stretched.
@@ -74,12 +75,13 @@ public:
     Vec2 pixelScale() const { return pixelScale_; }
     bool isUpright() const;
 
-    // Counts the calls of `begin`.
-    int frame() const { return frame_; }
     Vec2 targetSize() const { return targetSize_; }
     const std::vector<ScreenVertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
     const std::vector<Batch>& batches() const { return batches_; }
+
+    // Ends whatever clips were left open.
+    void resetClips() { clips_.resize(1); }
 
     Color background{0, 0, 0, 1};
 
@@ -91,18 +93,21 @@ private:
     Bounds boundsOf(const Rect& rect) const;
     AtlasRegion whiteRegion() const;
     float rasterScale(const Sprite& sprite, std::span<const Vertex> vertices, std::span<const int> indices) const;
-    void addQuad(int page, const ScreenVertex (&corners)[4]);
+    void addPicture(const AtlasRegion& region, const Rect& rect, Pixel color, bool snap);
+    bool shouldSnap() const;
+    void addPolygon(int page, std::span<const ScreenVertex> polygon);
     void addClipped(int page, std::span<const ScreenVertex> polygon);
     void addFan(int page, std::span<const ScreenVertex> polygon);
 
     Atlas* atlas_ = nullptr;
-    int frame_ = 0;
     Vec2 targetSize_{};
     glm::mat4 view_{1};
     // Local (x, y, 1) to target (x, y, w): what is drawn is flat, so three columns do.
     Vec3 axisX_{}, axisY_{}, origin_{};
     Vec2 pixelScale_{1, 1};
+    bool snapping_ = false;
     std::vector<Bounds> clips_;
+    std::vector<ScreenVertex> projected_;
     std::vector<ScreenVertex> vertices_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;

@@ -82,6 +82,7 @@ private:
     void advance(float seconds);
     void emitOver(float seconds);
     void emit(int count);
+    Vec2 unit() const;
     float pick(Vec2 range);
 
     std::vector<Particle> particles_;

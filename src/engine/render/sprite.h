@@ -59,6 +59,7 @@ private:
     std::string address_;
     std::string svg_;
     Bitmap bitmap_;
+    std::string viewBox_;
     Vec2 size_{};
     Vec2 pivot_{0.5f, 0.5f};
     Border border_;

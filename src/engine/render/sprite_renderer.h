@@ -1,6 +1,8 @@
 // A picture in the world, standing on its pivot.
 #pragma once
 
+#include <optional>
+
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
@@ -26,9 +28,7 @@ public:
     float progress = 1;
 
 private:
-    static constexpr float kOwnSize = -1;
-
-    Vec2 size_{kOwnSize, kOwnSize};
+    std::optional<Vec2> size_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The game's texts in the player's language. A string table is a folder of content/Localization, whose files are all
 // merged:
 //   <texts><text key="days" en="d" zh-CN="天"/></texts>
+// Where two files have the same key, the first in alphabetical order holds.
 // A text that a locale lacks is taken from English, and \n in a text is a line break. Placeholders such as {lv} or {0}
 // name variables.
 #pragma once

@@ -69,6 +69,8 @@ private:
     std::string text_;
     TextStyle style_;
     std::unique_ptr<Cache> cache_;
+    int drawnInFrame_ = -1;
+    float drawnAtScale_ = 0;
 };
 
 // The text without its tags.

@@ -1,0 +1,46 @@
+// Turns draw lists into pixels with OpenGL. It draws for the window, or, where none is open, for an unseen one that it
+// makes on first use. A game that is never drawn never loads OpenGL. Reached through global<GraphicsDevice>().
+#pragma once
+
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/render/bitmap.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class DrawList;
+
+class GraphicsDevice {
+public:
+    ~GraphicsDevice();
+
+    // The window stays the caller's, who detaches before destroying it.
+    void attach(SDL_Window* window);
+    void detach();
+
+    // Of the window, in real pixels.
+    Vec2i outputSize() const;
+    // Shows the list stretched over `viewport`, with bars around it. It is drawn with `renderScale` of its pixels.
+    void present(const DrawList& list, const Rect& viewport, Vec2 renderScale);
+    Bitmap capture(const DrawList& list);
+
+private:
+    void openUnseen();
+    void upload(const DrawList& list);
+    void drawInBuffer(const DrawList& list, Vec2i size);
+    void draw(const DrawList& list);
+    void setColor(const Color& color);
+
+    SDL_Window* unseenWindow_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::vector<SDL_Texture*> pages_;
+    SDL_Texture* buffer_ = nullptr;
+    Vec2i bufferSize_{};
+};
+
+}  // namespace engine

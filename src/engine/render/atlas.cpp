@@ -1,0 +1,85 @@
+#include "engine/render/atlas.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/error.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMostPages = 12;
+constexpr int kWhiteSize = 4;
+
+// The rim repeats the edge, so that filtering never reaches a neighbour and tiles meet without a seam.
+Bitmap withRim(const Bitmap& bitmap) {
+    Bitmap rimmed(bitmap.width + 2, bitmap.height + 2);
+    for (int y = 0; y < rimmed.height; ++y) {
+        const Pixel* from = &bitmap.at(0, std::clamp(y - 1, 0, bitmap.height - 1));
+        Pixel* to = &rimmed.at(0, y);
+        to[0] = from[0];
+        std::copy_n(from, bitmap.width, to + 1);
+        to[bitmap.width + 1] = from[bitmap.width - 1];
+    }
+    return rimmed;
+}
+}  // namespace
+
+AtlasRegion Atlas::add(const Bitmap& bitmap) {
+    if (bitmap.pixels.empty() || std::max(bitmap.width, bitmap.height) > kLargestBitmap) {
+        fail("a bitmap of {} x {} pixels doesn't go into the atlas", bitmap.width, bitmap.height);
+    }
+    const int width = bitmap.width + 2;
+    const int height = bitmap.height + 2;
+    for (int page = 0;; ++page) {
+        if (page == pageCount()) addPage();
+        Shelf* shelf = findShelf(pages_[page], width, height);
+        if (!shelf) continue;
+
+        const int x = std::exchange(shelf->used, shelf->used + width);
+        patches_.push_back({page, x, shelf->y, withRim(bitmap)});
+        const auto coordinate = [](int pixel) { return static_cast<float>(pixel) / kPageSize; };
+        return {page, coordinate(x + 1), coordinate(shelf->y + 1), coordinate(x + width - 1),
+                coordinate(shelf->y + height - 1)};
+    }
+}
+
+// The lowest shelf with room that isn't much too tall, else a new one.
+Atlas::Shelf* Atlas::findShelf(Page& page, int width, int height) {
+    Shelf* best = nullptr;
+    for (Shelf& shelf : page) {
+        const bool fits =
+            shelf.used + width <= kPageSize && shelf.height >= height && shelf.height <= height * 3 / 2 + 8;
+        if (fits && (!best || shelf.height < best->height)) best = &shelf;
+    }
+    if (best) return best;
+
+    const int top = page.back().y + page.back().height;
+    if (top + height > kPageSize) return nullptr;
+    return &page.emplace_back(Shelf{top, std::min((height + 7) / 8 * 8, kPageSize - top), 0});
+}
+
+void Atlas::addPage() {
+    Bitmap white(kWhiteSize, kWhiteSize);
+    std::ranges::fill(white.pixels, Pixel{255, 255, 255, 255});
+    patches_.push_back({pageCount(), 0, 0, std::move(white)});
+    pages_.push_back({Shelf{0, kWhiteSize, kWhiteSize}});
+}
+
+void Atlas::beginFrame(float screenScale) {
+    if (pages_.empty() || pageCount() > kMostPages || screenScale != screenScale_) clear();
+    screenScale_ = screenScale;
+}
+
+void Atlas::clear() {
+    pages_.clear();
+    patches_.clear();
+    ++generation_;
+    addPage();
+}
+
+std::vector<Atlas::Patch> Atlas::takePatches() {
+    return std::exchange(patches_, {});
+}
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/render/stage.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/base/global.h"
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+namespace {
+// Small enough that height only decides between things at the same distance.
+constexpr float kDistancePerHeight = 1e-3f;
+
+bool sees(const Camera* camera, const Renderer& renderer) {
+    if (renderer.isOverlay()) return !camera;
+    if (!camera) return false;
+    if (const Camera* own = renderer.ownCamera()) return own == camera;
+    return camera->cullingMask & layerMask(renderer.gameObject().layer());
+}
+}  // namespace
+
+const DrawList& Stage::drawScreen() {
+    begin();
+    list_.background = cameras().empty() ? kBlack : cameras_.front()->backgroundColor.withAlpha(1);
+    for (const Camera* camera : std::vector(cameras_)) drawPass(camera);
+    drawPass(nullptr);
+    list_.setSnapping(false);
+    list_.setTransform(Mat4(1));
+    drawOnTop(list_);
+    return list_;
+}
+
+const DrawList& Stage::drawCamera(const Camera& camera) {
+    begin();
+    list_.background = camera.backgroundColor;
+    drawPass(&camera);
+    return list_;
+}
+
+void Stage::begin() {
+    const Vec2 scale = screen().size() / Vec2(Screen::kDesignWidth, Screen::kDesignHeight);
+    global<Atlas>().beginFrame(std::min(scale.x, scale.y));
+    list_.begin(global<Atlas>(), screen().size());
+}
+
+void Stage::drawPass(const Camera* camera) {
+    ++pass_;
+    forward_ = camera ? camera->forward() : Vec3(0);
+    queue_.clear();
+    for (Renderer* renderer : renderers_) {
+        if (renderer && sees(camera, *renderer)) enqueue(*renderer, renderer, groupOver(&renderer->gameObject()));
+    }
+    std::ranges::sort(queue_, [](const Entry& a, const Entry& b) {
+        return std::tie(a.group, a.layer, a.order, a.nearness, a.number) <
+               std::tie(b.group, b.layer, b.order, b.nearness, b.number);
+    });
+    list_.setView(camera ? camera->worldToScreenMatrix() : Mat4(1));
+    drawGroup(kNoGroup);
+}
+
+int Stage::enqueue(const Sorted& sorted, Renderer* renderer, int group) {
+    const Vec3 position(sorted.gameObject().worldMatrix()[3]);
+    const float distance = glm::dot(position, forward_) + (sorted.sortByY ? position.y * kDistancePerHeight : 0);
+    const int number = static_cast<int>(queue_.size());
+    queue_.push_back({group, sorted.sortingLayerIndex(), sorted.sortingOrder, std::isnan(distance) ? 0 : -distance,
+                      number, renderer});
+    return number;
+}
+
+// The number of the nearest group on or above the object. A group joins the queue with its first member.
+int Stage::groupOver(const GameObject* object) {
+    if (groups_.empty()) return kNoGroup;
+    for (; object; object = object->parentPointer()) {
+        const auto found = groups_.find(object);
+        if (found == groups_.end()) continue;
+        Group& group = found->second;
+        if (std::exchange(group.queuedInPass, pass_) != pass_) {
+            group.number = enqueue(*group.component, nullptr, groupOver(object->parentPointer()));
+        }
+        return group.number;
+    }
+    return kNoGroup;
+}
+
+void Stage::drawGroup(int group) {
+    for (const Entry& entry : std::ranges::equal_range(queue_, group, {}, &Entry::group)) {
+        Renderer* renderer = entry.renderer;
+        if (!renderer) {
+            drawGroup(entry.number);
+            continue;
+        }
+        list_.setSnapping(renderer->isOverlay() || renderer->ownCamera());
+        list_.setTransform(renderer->gameObject().worldMatrix());
+        if (!contain(renderer->className(), [&] { renderer->draw(list_); })) list_.resetClips();
+    }
+}
+
+const std::vector<Camera*>& Stage::cameras() {
+    std::ranges::stable_sort(cameras_, {}, &Camera::depth);
+    return cameras_;
+}
+
+void Stage::add(Camera& camera) {
+    cameras_.push_back(&camera);
+}
+
+void Stage::remove(Camera& camera) {
+    std::erase(cameras_, &camera);
+}
+
+void Stage::add(Renderer& renderer) {
+    if (gaps_ > renderers_.size() / 2) closeGaps();
+    renderer.slot_ = renderers_.size();
+    renderers_.push_back(&renderer);
+}
+
+void Stage::remove(Renderer& renderer) {
+    // It isn't here if its enable hook failed half-way.
+    if (renderer.slot_ >= renderers_.size() || renderers_[renderer.slot_] != &renderer) return;
+    renderers_[renderer.slot_] = nullptr;
+    ++gaps_;
+}
+
+void Stage::closeGaps() {
+    std::erase(renderers_, nullptr);
+    for (std::size_t slot = 0; slot < renderers_.size(); ++slot) renderers_[slot]->slot_ = slot;
+    gaps_ = 0;
+}
+
+void Stage::add(SortingGroup& group) {
+    groups_[&group.gameObject()] = {&group};
+}
+
+void Stage::remove(SortingGroup& group) {
+    groups_.erase(&group.gameObject());
+}
+
+Stage& stage() {
+    return global<Stage>();
+}
+
+}  // namespace engine

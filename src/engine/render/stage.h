@@ -1,0 +1,79 @@
+// Knows the cameras and renderers that are enabled, and turns them into a frame's draw list. Nothing here runs unless
+// somebody asks for a picture, and drawing changes nothing in the game.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/delegate.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class Camera;
+class GameObject;
+class Renderer;
+class Sorted;
+class SortingGroup;
+
+class Stage {
+public:
+    // What all cameras see, then the overlays. The list holds until the next call.
+    const DrawList& drawScreen();
+    const DrawList& drawCamera(const Camera& camera);
+
+    // In the order they draw.
+    const std::vector<Camera*>& cameras();
+
+    void add(Camera& camera);
+    void remove(Camera& camera);
+    void add(Renderer& renderer);
+    void remove(Renderer& renderer);
+    void add(SortingGroup& group);
+    void remove(SortingGroup& group);
+
+    // Paints last of all, in screen pixels.
+    Action<DrawList&> drawOnTop;
+
+private:
+    static constexpr int kNoGroup = -1;
+
+    // A renderer, or a group of entries, in the queue of one camera.
+    struct Entry {
+        int group;
+        int layer;
+        int order;
+        float nearness;
+        int number;
+        Renderer* renderer;
+    };
+
+    struct Group {
+        SortingGroup* component = nullptr;
+        int queuedInPass = -1;
+        int number = kNoGroup;
+    };
+
+    void begin();
+    // Without a camera, the overlays.
+    void drawPass(const Camera* camera);
+    int enqueue(const Sorted& sorted, Renderer* renderer, int group);
+    int groupOver(const GameObject* object);
+    void drawGroup(int group);
+    void closeGaps();
+
+    std::vector<Camera*> cameras_;
+    // In the order they were enabled, with gaps where some have left.
+    std::vector<Renderer*> renderers_;
+    std::size_t gaps_ = 0;
+    std::unordered_map<const GameObject*, Group> groups_;
+
+    DrawList list_;
+    std::vector<Entry> queue_;
+    int pass_ = 0;
+    Vec3 forward_{};
+};
+
+Stage& stage();
+
+}  // namespace engine

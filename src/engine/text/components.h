@@ -1,0 +1,8 @@
+// Makes the text components known to templates.
+#pragma once
+
+namespace engine {
+
+void registerTextComponents();
+
+}  // namespace engine
