@@ -126,6 +126,8 @@ public:
     bool nowisMovePage = false;   // the home pages are laid out
     bool isWaitAllAnima = false;  // holds back the tutorial overlay
     bool needReturn = false;      // a guided drag has ended
+    Vec3 verticalScale{1, 0, 1};  // the flat shapes that screens open from
+    Vec3 horizontalScale{0, 1, 1};
 
     // ---- Local notifications ----
 
