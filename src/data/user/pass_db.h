@@ -66,7 +66,6 @@ protected:
 
 private:
     engine::Task<> refresh();
-    void startCountdown(std::int64_t end);
     void findNextClaim();
 
     int selectId = -1;

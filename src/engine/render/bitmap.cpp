@@ -15,14 +15,9 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 std::uint8_t scaled(unsigned channel, unsigned alpha) {
     return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
 }
-}  // namespace
 
-Bitmap rasterizeSvg(std::string_view svg) {
-    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    const Surface surface(IMG_LoadSVG_RW(source), SDL_FreeSurface);
-    SDL_RWclose(source);
-    if (!surface) fail("the SVG can't be drawn: {}", SDL_GetError());
-
+// The surface holds red, green, blue and alpha bytes.
+Bitmap premultiplied(const Surface& surface) {
     Bitmap bitmap(surface->w, surface->h);
     Pixel* to = bitmap.pixels.data();
     for (int y = 0; y < bitmap.height; ++y) {
@@ -32,6 +27,24 @@ Bitmap rasterizeSvg(std::string_view svg) {
         }
     }
     return bitmap;
+}
+}  // namespace
+
+Bitmap rasterizeSvg(std::string_view svg) {
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    const Surface surface(IMG_LoadSVG_RW(source), SDL_FreeSurface);
+    SDL_RWclose(source);
+    if (!surface) fail("the SVG can't be drawn: {}", SDL_GetError());
+    return premultiplied(surface);
+}
+
+Bitmap decodeImage(std::string_view bytes) {
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                          SDL_FreeSurface);
+    const Surface surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                          SDL_FreeSurface);
+    if (!surface) fail("the picture can't be read: {}", SDL_GetError());
+    return premultiplied(surface);
 }
 
 void savePng(const Bitmap& bitmap, const std::string& path) {

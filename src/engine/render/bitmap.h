@@ -32,6 +32,9 @@ struct Bitmap {
 // Draws an SVG document at the size that its root element gives.
 Bitmap rasterizeSvg(std::string_view svg);
 
+// From the bytes of a picture file, such as a PNG or a JPEG.
+Bitmap decodeImage(std::string_view bytes);
+
 void savePng(const Bitmap& bitmap, const std::string& path);
 
 }  // namespace engine
