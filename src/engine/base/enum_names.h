@@ -24,7 +24,9 @@ constexpr const char* valueSignature() {
 
 // A value without a name prints as a cast: "... [with auto Value = (game::Mode)7]".
 constexpr std::string_view enumeratorInSignature(std::string_view signature) {
-    return signature[signature.rfind("= ") + 2] == '(' ? std::string_view() : nameInSignature(signature);
+    if (signature[signature.rfind("= ") + 2] == '(') return {};
+    signature.remove_suffix(1);
+    return signature.substr(signature.rfind("::") + 2);
 }
 
 template <class E, int... Index>
