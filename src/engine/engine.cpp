@@ -13,6 +13,8 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/text/components.h"
+#include "engine/ui/input.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 namespace {
@@ -38,6 +40,7 @@ Engine::Engine() {
     registerPhysicsComponents();
     registerRenderComponents();
     registerTextComponents();
+    registerUiComponents();
 }
 
 Engine::~Engine() {
@@ -51,6 +54,7 @@ void Engine::frame(double seconds) {
     Time::beginFrame(seconds);
 
     // Input.
+    input().processQueue();
 
     // What has arrived: messages from the shell, finished loads and requests.
     pollPlatform(seconds);
@@ -74,6 +78,7 @@ void Engine::frame(double seconds) {
     world().runLateUpdates();
 
     // Layout and drawing.
+    updateUiLayout();
 
     // The end of the frame.
     scheduler.resume(Wait::Phase::EndOfFrame);

@@ -32,6 +32,7 @@ public:
 
     SpritePtr sprite;  // Without one, a soft round dot.
     bool additive = false;
+    bool drawnByOwner = false;  // No camera draws it; a canvas does, among its graphics.
     bool playOnEnable = true;
     bool loop = false;
     bool unscaledTime = false;

@@ -12,7 +12,7 @@ struct Paint;
 
 class Graphic : public UiComponent, public LayoutSource {
 public:
-    // color, material, raycast. A subclass's table begins by calling this.
+    // color, material, raycast, hitMargins. A subclass's table begins by calling this.
     void fields(Fields& f) override;
 
     // The list's transform is already this object's. `paint` has the colour, the material and the groups' alpha.

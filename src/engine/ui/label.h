@@ -19,7 +19,6 @@ public:
     void fields(Fields& f) override;
     void draw(DrawList& list, const Paint& paint) override;
     LayoutSize layoutSize(int axis) override;
-    void onResized() override;
 
     const std::string& text() const { return block_.text(); }
     // Also ends a binding made by `bind` or the `key` field.

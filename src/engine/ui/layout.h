@@ -11,7 +11,6 @@ namespace engine {
 class LayoutController : public UiComponent {
 public:
     virtual void arrange(int axis) = 0;
-    void onResized() override;
 
     void onEnable() override;
 };

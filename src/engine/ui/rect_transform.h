@@ -110,9 +110,6 @@ public:
     // Gives the object a rectangle if it has none.
     RectTransform& rectTransform() const;
 
-    // The rectangle's size has changed.
-    virtual void onResized() {}
-
 private:
     mutable Handle<RectTransform> rect_;
 };

@@ -30,7 +30,8 @@ class Toggle : public Control {
 public:
     Toggle() { listenTo({PointerKind::Click}); }
 
-    // isOn, group; whenOn and whenOff name objects that are active only in that state.
+    // isOn; group, or joinsParentGroup for the nearest one above it; whenOn and whenOff name objects that are active
+    // only in that state.
     void fields(Fields& f) override;
     void onPointerClick(PointerEvent& event) override;
 
@@ -53,6 +54,7 @@ private:
     void showState();
 
     bool on_ = false;
+    bool joinsParentGroup_ = false;
     Handle<ToggleGroup> group_;
     Handle<GameObject> whenOn_;
     Handle<GameObject> whenOff_;

@@ -1,0 +1,188 @@
+#include "playtest/commands.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "desktop/game_host.h"
+#include "engine/base/parse.h"
+#include "engine/render/screen.h"
+#include "engine/render/screenshot.h"
+#include "engine/scene/time.h"
+#include "engine/ui/label.h"
+#include "playtest/monkey.h"
+
+namespace playtest {
+
+using namespace engine;
+
+namespace {
+
+// The words after the command's name, taken from the front.
+class Arguments {
+public:
+    explicit Arguments(const Words& words) : words_(words) {}
+
+    bool empty() const { return next_ == words_.size(); }
+
+    const std::string& word() {
+        if (empty()) fail("{} needs more arguments", words_.front());
+        return words_[next_++];
+    }
+
+    std::string rest() {
+        std::string text = word();
+        while (!empty()) text += " " + word();
+        return text;
+    }
+
+    double number() { return parseDouble(word()); }
+    double numberOr(double fallback) { return empty() ? fallback : number(); }
+
+    // A name, or "X Y" in a screenshot's pixels.
+    Vec2 point(Player player) {
+        const std::string& first = word();
+        const std::optional<float> x = empty() ? std::nullopt : tryParseFloat(first);
+        if (x) return {*x, screen().size().y - parseFloat(word())};
+        const Vec2 point = player.aim(first);
+        const Handle<GameObject> object = find(first);
+        if (const Handle<GameObject> cover = object ? coverOf(*object) : nullptr) {
+            std::cout << "note: " << first << " lies under " << cover->path() << '\n';
+        }
+        return point;
+    }
+
+    // As `point`, or "by DX DY" from another.
+    Vec2 pointFrom(Vec2 origin, Player player) {
+        if (empty() || words_[next_] != "by") return point(player);
+        ++next_;
+        const float right = parseFloat(word());
+        return origin + Vec2(right, -parseFloat(word()));
+    }
+
+private:
+    const Words& words_;
+    std::size_t next_ = 1;
+};
+
+void until(Playthrough& play, Arguments& args) {
+    const std::string& name = args.word();
+    play.player().until(name, args.numberOr(Player::kPatience));
+}
+
+void gone(Playthrough& play, Arguments& args) {
+    const std::string& name = args.word();
+    play.player().gone(name, args.numberOr(Player::kPatience));
+}
+
+void drag(Playthrough& play, Arguments& args) {
+    const Vec2 from = args.point(play.player());
+    const Vec2 to = args.pointFrom(from, play.player());
+    play.player().drag(from, to, args.numberOr(0.3));
+}
+
+void wheel(Playthrough& play, Arguments& args) {
+    const Vec2 point = args.point(play.player());
+    play.player().wheel(point, parseFloat(args.word()));
+}
+
+void key(Playthrough& play, Arguments& args) {
+    Key key{};
+    fromText(args.word(), key);
+    play.player().key(key);
+}
+
+// Counters roll and screens spring open, so the text has a moment to get there.
+void expect(Playthrough& play, Arguments& args) {
+    constexpr double kGraceSeconds = 3;
+    const std::string& name = args.word();
+    const std::string wanted = args.rest();
+    play.player().until(name);
+    std::optional<std::string> text;
+    const auto reads = [&] {
+        const Handle<GameObject> object = find(name);
+        text = object ? textOf(*object) : std::nullopt;
+        return text == wanted;
+    };
+    if (play.player().waitFor(reads, kGraceSeconds)) return;
+    if (!text) fail("{} has no label", name);
+    fail("{} reads \"{}\", not \"{}\"", name, *text, wanted);
+}
+
+void fits(Playthrough& play, Arguments&) {
+    play.player().frames(1);
+    std::string culprits;
+    for (const Handle<GameObject>& object : visibleObjects()) {
+        const Handle<Label> label = object->get<Label>();
+        if (label && label->overflows()) culprits += fmt::format("\n  {} \"{}\"", object->path(), label->text());
+    }
+    if (!culprits.empty()) fail("text sticks out of its box:{}", culprits);
+}
+
+void tree(Playthrough& play, Arguments& args) {
+    Player player = play.player();
+    printTree(std::cout, args.empty() ? nullptr : player.until(args.word()).get());
+}
+
+void shot(Playthrough& play, Arguments& args) {
+    play.player().frames(1);
+    saveScreenshot(args.word());
+}
+
+void monkey(Playthrough& play, Arguments& args) {
+    for (int left = parseInt(args.word()); left > 0; --left) {
+        Player player = play.player();
+        monkeyAction(player, play.random());
+        if (Engine::quitRequested()) play.close();
+    }
+}
+
+void language(Playthrough& play, Arguments& args) {
+    play.host();
+    localization().setLocale(args.word());
+}
+
+void timescale(Playthrough& play, Arguments& args) {
+    play.host();
+    Time::setScale(parseFloat(args.word()));
+}
+
+struct Command {
+    std::string_view name;
+    void (*run)(Playthrough&, Arguments&);
+};
+
+constexpr Command kCommands[] = {
+    {"wait", [](Playthrough& play, Arguments& args) { play.player().wait(args.number()); }},
+    {"until", until},
+    {"gone", gone},
+    {"tap", [](Playthrough& play, Arguments& args) { play.player().tap(args.point(play.player())); }},
+    {"press", [](Playthrough& play, Arguments& args) { play.player().press(args.point(play.player())); }},
+    {"move", [](Playthrough& play, Arguments& args) { play.player().moveTo(args.point(play.player()), 0.2); }},
+    {"release", [](Playthrough& play, Arguments&) { play.player().release(); }},
+    {"drag", drag},
+    {"wheel", wheel},
+    {"key", key},
+    {"expect", expect},
+    {"fits", fits},
+    {"tree", tree},
+    {"shot", shot},
+    {"away", [](Playthrough& play, Arguments& args) { play.host().away(args.number()); }},
+    {"relaunch", [](Playthrough& play, Arguments& args) { play.close(args.numberOr(0)); }},
+    {"monkey", monkey},
+    {"scene", [](Playthrough& play, Arguments& args) { play.setScene(args.word()); }},
+    {"size", [](Playthrough& play, Arguments& args) { play.setSize(args.word()); }},
+    {"language", language},
+    {"timescale", timescale},
+};
+
+}  // namespace
+
+void runCommand(Playthrough& play, const Words& words) {
+    const auto command = std::ranges::find(kCommands, words.front(), &Command::name);
+    if (command == std::end(kCommands)) fail("there is no command \"{}\"", words.front());
+    Arguments args(words);
+    command->run(play, args);
+    if (!args.empty()) fail("{} doesn't take \"{}\"", words.front(), args.rest());
+}
+
+}  // namespace playtest

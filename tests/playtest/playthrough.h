@@ -1,0 +1,64 @@
+// One player's time with the game: a save folder, and launch after launch on it. The game starts when a command first
+// needs it. Errors that it logs are printed and counted.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+
+#include "engine/base/date_time.h"
+#include "engine/base/log.h"
+#include "playtest/player.h"
+
+namespace game {
+class GameHost;
+}
+
+namespace playtest {
+
+class Playthrough {
+public:
+    struct Options {
+        std::string saveFolder;
+        int seed = 1;
+        engine::DateTime date;
+        std::string size = "540x960";
+        // One of the game's scenes, or a test scene of tests/playtest/scenes.
+        std::string scene = "initScene";
+        bool debug = false;
+        bool verbose = false;
+    };
+
+    explicit Playthrough(Options options);
+    ~Playthrough();
+
+    game::GameHost& host();
+    Player player();
+    std::mt19937& random() { return random_; }
+
+    // Closes the game as a player does; it starts again that much later.
+    void close(double secondsAway = 0);
+    void setScene(std::string scene);
+    // "WIDTHxHEIGHT".
+    void setSize(std::string size);
+
+    // Where in the script it stands, for the messages.
+    void setPlace(std::string place) { place_ = std::move(place); }
+    int errorCount() const { return errorCount_; }
+
+private:
+    void launch();
+    void applySize() const;
+    void report(engine::LogLevel level, const std::string& message);
+
+    Options options_;
+    std::mt19937 random_;
+    std::string place_;
+    int errorCount_ = 0;
+    std::set<std::string> errorsPrinted_;
+    std::unique_ptr<game::GameHost> host_;
+};
+
+}  // namespace playtest
