@@ -4,11 +4,13 @@
 #include "engine/anim/components.h"
 #include "engine/anim/tween.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
 #include "engine/render/components.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -37,6 +39,7 @@ Engine::Engine() {
     // The log is the oldest global, so that it outlives whatever may still write to it.
     global<Log>();
     registerAnimationComponents();
+    registerComponents<AudioSource>();
     registerPhysicsComponents();
     registerRenderComponents();
     registerTextComponents();
