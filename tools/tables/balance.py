@@ -30,9 +30,7 @@ def level_coins(level):
 
 
 # Within a battle ----------------------------------------------------------------------------------------------------
-
-# Must equal initGamePower of ConfigOther.asset, and cover the tutorial's seven heroes.
-STARTING_POWER = 40
+# The starting power is initGamePower of ConfigOther.asset. It must cover the tutorial's seven heroes.
 
 
 def hero_price(purchase):

@@ -5,9 +5,10 @@ player can be expected to have bought by then.
 """
 
 import itertools
+from xml.etree import ElementTree
 
 import balance
-from csv_table import ANY_CARD, COIN, GEM, PASS_POINTS, POWER, cards, mat, read, write
+from csv_table import ANY_CARD, COIN, FOLDER, GEM, PASS_POINTS, POWER, cards, mat, read, write
 
 # Each pulse's role. Armoured pulses are half the size, and fast ones a third bigger.
 OPENING = "plain plain plain plain plain"
@@ -19,6 +20,7 @@ PATTERNS = [
 ]
 SURGE = "armoured plain armoured fast fast"
 ESCORT = "plain fast plain"
+ESCORT_HEALTH = 0.4
 PULSE_SIZE = {"fast": 1.3, "plain": 1.0, "armoured": 0.5}
 PULSES = 5
 PULSE_SECONDS = 3
@@ -40,6 +42,8 @@ ENDLESS_RANKS = [4, 8, 12]
 NO_WARNING, ENDLESS_WARNING, ENDLESS_BOSS, ROUND_WARNING, ROUND_BOSS = 0, 1, 2, 2, 3
 
 ENEMIES = {enemy["Comment"]: enemy for enemy in read("EnemyConfig")}
+TUNING = ElementTree.parse(FOLDER.parent / "Assets/GameObj/ScriptableObject/ConfigOther.asset").getroot()
+STARTING_POWER = int(TUNING.get("initGamePower"))
 
 
 def heroes_bought(power):
@@ -119,15 +123,16 @@ def round_waves(chapter, rank):
     file = WaveFile(chapter, rank)
     difficulty = balance.ROUND_DIFFICULTY[rank - 1]
     experience = balance.round_experience(rank)
-    power = balance.STARTING_POWER
+    power = STARTING_POWER
     for number in range(1, file.length + 1):
         time = 1 + ROUND_SECONDS * (number - 1)
         size = balance.wave_size(rank, number)
         health = wave_health(difficulty, (number - 1) / (file.length - 1), power, number - 1, FIGHTING_SECONDS)
         if number == file.length:
             # The boss has a row of its own, so that its health is set apart from its escort's.
-            file.add(time, number, ROUND_BOSS, file.boss(), health * balance.BOSS_SHARE, file.victory_loot(), experience)
-            file.add(time + 4, number, NO_WARNING, pulses(file.region, ESCORT, size), health * 0.4)
+            boss_health = health * balance.BOSS_SHARE
+            file.add(time, number, ROUND_BOSS, file.boss(), boss_health, file.victory_loot(), experience)
+            file.add(time + 4, number, NO_WARNING, pulses(file.region, ESCORT, size), health * ESCORT_HEALTH)
             break
         surge = number % SURGE_EVERY == 0
         # Only this spelling is paid in the battle and left out of the settlement.
@@ -143,7 +148,7 @@ def endless_waves(chapter, index):
     file = WaveFile(chapter, ENDLESS_RANKS[index])
     difficulty = balance.ENDLESS_DIFFICULTY[index]
     experience = balance.round_experience(file.rank) // 2
-    power = balance.STARTING_POWER
+    power = STARTING_POWER
     for number in range(1, file.length + 1):
         time = ENDLESS_LEAD_IN + ENDLESS_SECONDS * (number - 1)
         rounds_played = (number - 1) * ENDLESS_PACE

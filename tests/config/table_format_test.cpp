@@ -1,0 +1,106 @@
+#include "config/battle_tables.h"
+#include "config/constants.h"
+#include "config/economy_tables.h"
+#include "config/guide_tables.h"
+#include "config/hero_tables.h"
+#include "config/skill_tables.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+using namespace engine;
+using namespace testing;
+
+template <class Table>
+Table parse(std::string_view text) {
+    Table table;
+    table.ParseConfigure(text);
+    return table;
+}
+
+template <class Table>
+std::string failureOf(std::string_view text) {
+    try {
+        parse<Table>(text);
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "parsed";
+}
+
+class TableFormat : public EngineTest {
+protected:
+    TableFormat() {
+        ConfigBase::ErrorLogger() = [this](auto, const std::string& message) { messages.push_back(message); };
+    }
+
+    std::vector<std::string> messages;
+};
+
+TEST_F(TableFormat, RowsKeepFileOrderAndCellsAreNotTrimmed) {
+    const auto tips = parse<TipsConfigTable>("#Id,LinkStr,Des\r\n%a\n$b\n\n 9 , a\rb ,\"c\r\n,,\n2,x,y\n");
+    EXPECT_THAT(tips.Rows.keys(), ElementsAre(9, 0, 2));
+    EXPECT_THAT(*tips.GetRowData(9), FieldsAre(9, " ab ", "\"c"));
+    EXPECT_THAT(messages, IsEmpty());
+}
+
+TEST_F(TableFormat, ALineOfTheWrongWidthEndsTheTableAndIsReported) {
+    for (const std::string line : {"2,a,b,", "2,a", " #note", "2,\"a,b\",c"}) {
+        messages.clear();
+        EXPECT_THAT(parse<TipsConfigTable>("#\n1,a,b\n" + line + "\n3,a,b").Rows.keys(), ElementsAre(1)) << line;
+        EXPECT_THAT(messages, ElementsAre(StartsWith("TipsConfig:3: TipsConfig列数与原配置不符")));
+    }
+}
+
+TEST_F(TableFormat, ListsDictionariesAndBooleans) {
+    EXPECT_THAT(parse<SkillBoxConfigTable>("1,|5||6|,,").GetRowData(1)->Grades, ElementsAre(5, 6));
+    EXPECT_EQ(parse<HeroPoolConfigTable>("1,7:2|3|1:2:3||4:5").GetRowData(1)->ItemId, (IntMap{{7, 2}, {4, 5}}));
+    for (const auto& [text, value] : {std::pair{"TRUE", true}, {"true", true}, {"1", false}, {" True", false}})
+        EXPECT_EQ(parse<CommonCDConfigTable>(fmt::format("1,,,,,,{},,", text)).GetRowData(1)->CanRe, value) << text;
+}
+
+TEST_F(TableFormat, MalformedTablesFailNamingTheLineAndColumn) {
+    EXPECT_THAT(failureOf<PlayHeroCostTable>("1,5\n2,1.0"), StartsWith("PlayHeroCost:2: Experience:"));
+    EXPECT_THAT(failureOf<PlayHeroCostTable>("2147483648,1"), StartsWith("PlayHeroCost:1: Id:"));
+    EXPECT_THAT(failureOf<HeroPoolConfigTable>("1,1:2|1:3"), StartsWith("HeroPoolConfig:1: ItemId:"));
+    EXPECT_EQ(failureOf<PlayHeroCostTable>(",\n,"), "PlayHeroCost:2: the key 0 is repeated");
+    EXPECT_EQ(failureOf<DamageColorConfigTable>("0.5,\n0.50,"), "DamageColorConfig:2: the key 0.5 is repeated");
+    EXPECT_THAT(failureOf<GamePlayConst>("#\nGridSizeCol,,note"), StartsWith("GamePlayConst:2: GridSizeCol:"));
+    EXPECT_EQ(failureOf<GamePlayConst>("Odd,1,\nOdd,2,"), "GamePlayConst:2: the key Odd is repeated");
+}
+
+TEST_F(TableFormat, AMissingRowIsNoneUntilItIsUsed) {
+    const auto row = parse<GuideIdConfigTable>("guide-1,,,").GetRowData("guide-2");
+    EXPECT_FALSE(row);
+    EXPECT_THAT(messages, ElementsAre("Can't get row data by key:guide-2 Config:GuideIdConfig"));
+    EXPECT_THAT([&] { return row->Des; }, ThrowsMessage<Error>(HasSubstr("GuideIdConfig row guide-2")));
+}
+
+TEST_F(TableFormat, ConstantsIgnoreUnknownKeysAndKeepInitialValues) {
+    const auto play = parse<GamePlayConst>("GridSizeRow,6,rows,more\n GridSizeCol,x,\nDefaultHeroIds,1001||1002|,");
+    EXPECT_EQ(play.GridSizeRow, 6);
+    EXPECT_EQ(play.GridSizeCol, 0);
+    EXPECT_THAT(play.DefaultHeroIds, ElementsAre(1001, 1002));
+
+    const auto tasks = parse<TaskConstConfig>("TaskAdText,,\nTaskRefresh,1:2|bad|3:4,");
+    EXPECT_EQ(tasks.TaskAdText, "");
+    EXPECT_EQ(tasks.TaskCompleteBoxText, std::nullopt);
+    EXPECT_EQ(tasks.TaskRefresh, (IntMap{{1, 2}, {3, 4}}));
+}
+
+TEST_F(TableFormat, AShortLineDiscardsEveryConstant) {
+    EXPECT_EQ(parse<GamePlayConst>("GridSizeRow,6,rows\nGridSizeCol,5").GridSizeRow, 0);
+    EXPECT_THAT(messages, ElementsAre("GamePlayConst:2: CommonConst列数不符"));
+}
+
+TEST_F(TableFormat, LayoutsWithoutAFileParseASampleLine) {
+    const char* wave = "1,10,2,0,3_4|5_6,1001:5:0|1002:1:3,1001:1:2:3,1.5,2,mat=1_5,7";
+    EXPECT_THAT(parse<NChapterWave_2Table>(wave).GetRowData(1)->EnemyGroup, SizeIs(2));
+    EXPECT_EQ(parse<NChapterWave_3Table>(wave).GetRowData(1)->TotalExp, 7);
+    const auto enemies = parse<LevelEnemyConfigTable>("1,10,0,1,a,1001:5,c,d,e,1.5,2,0.1,0.2,mat=1_5,7,icon,name");
+    EXPECT_EQ(enemies.GetRowData(1)->EnemyGroup, "1001:5");
+    EXPECT_EQ(enemies.GetRowData(1)->ChatName, "name");
+}
+
+}  // namespace
+}  // namespace game
