@@ -20,6 +20,9 @@ struct Device {
     float batteryLevel = -1;
     // Asked for by the game; a desktop's screen saver goes its own way.
     bool keepScreenAwake = false;
+    // Also asked for by the game. A desktop has one pointer either way.
+    bool multiTouch = true;
+    int targetFrameRate = 60;
 
     bool online() const { return reachability != Reachability::NotReachable; }
 };

@@ -8,6 +8,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/global.h"
+#include "engine/platform/device.h"
 #include "engine/platform/graphics_device.h"
 #include "engine/platform/input_queue.h"
 #include "engine/render/screen.h"
@@ -19,7 +20,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Kind = InputEvent::Kind;
 
-constexpr std::chrono::nanoseconds kFrameTime(1'000'000'000 / 60);
 // Every picture is drawn anew for a new size, so the old frame is stretched until the player has stopped resizing.
 constexpr std::chrono::milliseconds kResizeSettles(150);
 constexpr Vec2i kSmallest{270, 480};
@@ -173,8 +173,9 @@ bool Window::pumpEvents() {
 }
 
 float Window::waitForFrame() {
+    const std::chrono::nanoseconds frameTime(std::nano::den / std::max(device().targetFrameRate, 1));
     // A late frame is not made up for.
-    state_->frameDue = std::max(state_->frameDue + kFrameTime, Clock::now());
+    state_->frameDue = std::max(state_->frameDue + frameTime, Clock::now());
     std::this_thread::sleep_until(state_->frameDue);
     const Clock::time_point last = std::exchange(state_->frameStart, state_->frameDue);
     return std::chrono::duration<float>(state_->frameStart - last).count();

@@ -1,0 +1,181 @@
+#include "boot/init_load.h"
+
+#include <algorithm>
+
+#include "boot/load_manager.h"
+#include "boot/scene_manager.h"
+#include "boot/ui_manager.h"
+#include "config/config_manager.h"
+#include "core/language_manager.h"
+#include "core/sound_controller.h"
+#include "core/static_data.h"
+#include "core/time_thread.h"
+#include "data/center/data_manager.h"
+#include "data/db.h"
+#include "services/advertising_proxy.h"
+#include "services/iap_bridge.h"
+#include "services/remote_fix_value.h"
+#include "services/sdk_config.h"
+#include "services/think_event.h"
+#include "services/think_send.h"
+#include "services/web_tools.h"
+#include "ui/meta/loading/login_manager.h"
+
+namespace game::InitLoad {
+namespace {
+
+constexpr const char* kConnectionScreen = "UI/UIWeb/UIWeb.prefab";
+constexpr float kServerWaitSeconds = 5;
+
+struct State {
+    std::string sceneName;
+    bool sdkInitFinish = false;
+};
+
+// Follows the outstanding loads, from its making until none is left. Loads that start meanwhile enlarge the total.
+class LoadShare {
+public:
+    explicit LoadShare(float floor = 0) : shown_(floor) {}
+
+    bool pending() const { return outstanding() != 0; }
+
+    // The share that has ended. It never falls.
+    float measure() {
+        const int now = outstanding();
+        total_ += std::max(now - std::exchange(last_, now), 0);
+        shown_ = std::max(shown_, static_cast<float>(total_ - now) / static_cast<float>(total_));
+        return shown_;
+    }
+
+private:
+    static int outstanding() { return SceneManager::Instance().outstandingLoads(); }
+
+    int total_ = outstanding();
+    int last_ = total_;
+    float shown_;
+};
+
+void setCaption(const std::string& caption) {
+    LoadManager::Instance().SetInfo(caption);
+}
+
+void askServerForTime(std::shared_ptr<webRequestState> isDone) {
+    const Action<> request = [isDone] {
+        webTools::Instance().getTime([isDone](webRequestState state) {
+            *isDone = state;
+            if (state != webRequestState::succ) return;
+            loginManager::Instance().setIsLogin(true);
+            loginManager::Instance().loginCal();
+        });
+    };
+    UIManager::Instance().ShowUI(kConnectionScreen, request);
+}
+
+}  // namespace
+
+void initLoad(const std::string& sceneName, Action<> act) {
+    global<State>().sceneName = sceneName;
+    const LoadStepWatch watch([](const std::string& step, std::int64_t total, std::int64_t spent) {
+        ThinkSend::Game_Loading_Step(step, total, spent);
+    });
+    LoadManager::Instance().CreateLoadProcess(GetLoaders(watch)).OnFinishCallBack = [watch, act] {
+        ThinkSend::Game_Loading_Finish(watch.ElapsedMilliseconds());
+        watch.watchStop();
+        act();
+    };
+}
+
+std::vector<StepRoutine> GetLoaders(const LoadStepWatch& watch) {
+    std::vector<StepRoutine> steps;
+    steps.push_back(FristInit(watch));
+    steps.push_back(InitSDKs(watch));
+    steps.push_back(RemoteFixValue::getRemoteFixData(watch));
+    steps.push_back(InitManagers(watch));
+    steps.push_back(InitData(watch));
+    steps.push_back(LoadConfig(watch));
+    steps.push_back(LoadServerData(watch));
+    steps.push_back(WaitPreLoadUI(watch));
+    return steps;
+}
+
+StepRoutine FristInit(LoadStepWatch watch) {
+    const auto step = watch.NewStep("FristInit");
+    setCaption("Loading...");
+    TimeThread::Instance().starTime();
+    for (LoadShare loads; loads.pending();) co_yield loads.measure();
+    co_yield 1;
+}
+
+StepRoutine InitSDKs(LoadStepWatch watch) {
+    if (std::exchange(global<State>().sdkInitFinish, true)) co_return;
+    const auto step = watch.NewStep("InitSDKs");
+    ThinkEvent::startSdk();
+    co_yield 0.2f;
+    AdvertisingProxy::Initialize();
+    co_yield 1;
+}
+
+StepRoutine InitManagers(LoadStepWatch watch) {
+    const auto step = watch.NewStep("InitManagers");
+    setCaption("Loading Manager...");
+    LanguageManager::Instance().Init();
+    soundController::Instance().init();
+    for (LoadShare loads; loads.pending();) co_yield loads.measure();
+    co_yield 1;
+}
+
+StepRoutine InitData(LoadStepWatch watch) {
+    const auto step = watch.NewStep("InitData");
+    setCaption("Loading Data...");
+    if (DataManager::I().Assembles().empty()) DB::Init();
+    DataManager::I().LoadLocalData();
+    co_yield 0.6f;
+    if (!DB::User().HasCrossGame()) global<State>().sceneName = kGameScene;
+    co_yield 1;
+}
+
+StepRoutine LoadConfig(LoadStepWatch watch) {
+    constexpr float kTablesShare = 0.4f;
+    const auto step = watch.NewStep("LoadConfig");
+    setCaption("Loading Config...");
+    ConfigManager::Instance().LoadAllConfigs();
+    for (LoadShare loads; loads.pending();) co_yield kTablesShare* loads.measure();
+
+    ConfigManager::Instance().BuildRefs();
+    StaticData::Instance().initMatSpr();
+    DB::initMatData();
+    ThinkSend::Start_Login();
+    ThinkSend::Start_Begin_Game();
+    co_yield 0.6f;
+    initStore();
+    co_yield 1;
+}
+
+StepRoutine LoadServerData(LoadStepWatch watch) {
+    const auto step = watch.NewStep("LoadServerData");
+    setCaption("LoadServerData...");
+    // Shared, because the player may retry long after this step has ended.
+    const auto isDone = std::make_shared<webRequestState>(webRequestState::wait);
+    askServerForTime(isDone);
+    for (float elapsed = Time::delta(); *isDone != webRequestState::succ && elapsed < kServerWaitSeconds;
+         elapsed += Time::delta())
+        co_yield elapsed / kServerWaitSeconds;
+    co_yield 1;
+}
+
+StepRoutine WaitPreLoadUI(LoadStepWatch watch) {
+    constexpr float kSceneShare = 0.2f;
+    const auto step = watch.NewStep("WaitPreLoadUI");
+    setCaption("Loading UI...");
+    const std::string sceneName = global<State>().sceneName;
+    SceneManager::Instance().SceneLoad(sceneName);
+    while (SceneManager::Instance().nowUseScene() != sceneName) co_yield kSceneShare;
+    for (LoadShare loads(kSceneShare); loads.pending();) co_yield loads.measure();
+    co_yield 1;
+}
+
+void initStore() {
+    IAPBridge::InitIAP("GoogleIAP", SDKConfig::Instance().storePublicKey);
+}
+
+}  // namespace game::InitLoad

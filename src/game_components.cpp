@@ -1,0 +1,19 @@
+#include "game_components.h"
+
+#include "boot/components.h"
+#include "core/components.h"
+#include "ui/framework/components.h"
+#include "ui/meta/loading/components.h"
+#include "util/components.h"
+
+namespace game {
+
+void registerGameComponents() {
+    registerBootComponents();
+    registerCoreComponents();
+    registerFrameworkComponents();
+    registerLoadingComponents();
+    registerUtilComponents();
+}
+
+}  // namespace game

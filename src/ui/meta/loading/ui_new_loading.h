@@ -1,0 +1,51 @@
+// The title screen. It runs the start-up steps and shows their progress, waits for the server's and the shell's
+// logins, and then closes on the scene that has loaded beneath it.
+#pragma once
+
+#include <string>
+
+#include "ui/framework/ui_base.h"
+
+namespace engine {
+class Label;
+class Slider;
+}  // namespace engine
+
+namespace game {
+
+class engineAnimaTool;
+
+class UINewLoading : public UIBase {
+public:
+    void fields(Fields& f) override;
+    void update() override;
+    bool OnShow(const ShowArg& obj) override;
+    void OnHide() override;
+
+    void LoadInfoUpdated(const std::string& info);
+    void LoadProgValueUpdated(float prog) { nowRealProg = prog; }
+    void playLoadGame() { playEnd(); }
+    // Moves on to the next phase; in the last one it closes the screen.
+    void playEnd();
+    void setSlider(float progNum);
+
+    Handle<Slider> progImg;
+    Handle<Label> progText;
+    Handle<Label> infoText;
+    // With an animation driver, its clips' events must supply the first two calls of `playEnd`.
+    Handle<engineAnimaTool> anima;
+    std::string idleAnimaStr;
+    float everyAddValue = 0.1f;  // the most that the bar gains in a frame
+
+private:
+    enum class Phase { Opening, Idling, Loading };
+
+    void onStepsFinished();
+    Task<> waitProgFull();
+
+    Phase animaIndex = Phase::Opening;
+    float nowRealProg = 0;  // as the steps report it
+    float nowProg = 0;      // chases that
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+// Covers the screen while a request to the game server is under way, and offers to retry or quit when it fails.
+// It is shown with the callback that sends the request.
+#pragma once
+
+#include "ui/framework/ui_base.h"
+
+namespace game {
+
+class UIWeb : public UIBase {
+public:
+    void fields(Fields& f) override;
+    // Refuses when there is nothing left to wait for.
+    bool OnShow(const ShowArg& obj) override;
+
+    void showConnectObj(bool isShow);
+
+    Handle<GameObject> connectObj;  // the retry panel
+    Handle<Button> reConnectBtn;
+    Handle<Button> cancelBtn;
+
+private:
+    Task<> waitTimeOut();
+    void retry();
+
+    Action<> nowAct;
+};
+
+}  // namespace game

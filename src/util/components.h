@@ -1,0 +1,8 @@
+// The small helper components that templates may name.
+#pragma once
+
+namespace game {
+
+void registerUtilComponents();
+
+}  // namespace game
