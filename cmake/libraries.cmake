@@ -5,7 +5,7 @@ find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(NATIVE REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer freetype2 harfbuzz sqlite3 pugixml libcurl libcrypto imgui tbb icu-i18n icu-uc)
+    sdl2 SDL2_image SDL2_mixer freetype2 harfbuzz sqlite3 pugixml libcurl libcrypto imgui stb tbb icu-i18n icu-uc)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # What every file of the project is compiled with.

@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
 #include "engine/render/components.h"
+#include "engine/render/debug_gui.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
@@ -82,6 +83,7 @@ void Engine::frame(double seconds) {
 
     // Layout and drawing.
     updateUiLayout();
+    if (DebugGui* gui = existingGlobal<DebugGui>()) gui->runPass();
 
     // The end of the frame.
     scheduler.resume(Wait::Phase::EndOfFrame);

@@ -1,6 +1,9 @@
 #include "engine/platform/graphics_device.h"
 
 #include <SDL.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/base/error.h"
 #include "engine/base/global.h"
@@ -33,6 +36,7 @@ void GraphicsDevice::attach(SDL_Window* window) {
     detach();
     renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) fail("The game needs OpenGL, which doesn't start here ({}).", SDL_GetError());
+    SDL_RenderSetVSync(renderer_, 1);
 }
 
 void GraphicsDevice::detach() {
@@ -90,6 +94,10 @@ void GraphicsDevice::present(const DrawList& list, const Rect& viewport, Vec2 re
 }
 
 Bitmap GraphicsDevice::capture(const DrawList& list) {
+#ifdef __SANITIZE_ADDRESS__
+    // OpenGL drivers keep a few allocations for good, which look like leaks once the driver is unloaded.
+    const __lsan::ScopedDisabler driverAllocations;
+#endif
     if (!renderer_) openUnseen();
     upload(list);
     const Vec2i size(list.targetSize());

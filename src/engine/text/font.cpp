@@ -27,6 +27,8 @@ constexpr std::array<FaceSpec, 3> kFaces{{
     {SYMBOL_FONT_FILE, 0, 0},
 }};
 constexpr float kBoldThickening = 0.018f;
+// Wider than the face's own, which an outline would nearly close.
+constexpr float kSpaceWidth = 0.31f;
 constexpr float kItalicSlant = 0.2f;
 // Only Latin letters and signs are kerned.
 constexpr char32_t kKernedBelow = 0x250;
@@ -77,6 +79,7 @@ Glyph Font::glyph(char32_t character, bool bold, bool italic) {
     Glyph glyph = known->second;
     glyph.bold = bold;
     glyph.italic = italic;
+    if (character == U' ') glyph.advance = kSpaceWidth;
     if (bold) glyph.advance += kBoldThickening;
     return glyph;
 }
@@ -96,7 +99,7 @@ Glyph Font::find(char32_t character) {
 }
 
 float Font::kerning(char32_t left, char32_t right) {
-    if (left >= kKernedBelow || right >= kKernedBelow) return 0;
+    if (left >= kKernedBelow || right >= kKernedBelow || left == U' ' || right == U' ') return 0;
     const auto [entry, isNew] = kernings_.try_emplace(left << 16 | right, 0.0f);
     if (!isNew) return entry->second;
 

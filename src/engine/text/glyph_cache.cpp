@@ -22,6 +22,37 @@ bool isOnEdge(const Coverage& shape, int x, int y) {
     return (value[0] & value[-1] & value[1] & value[-shape.width] & value[shape.width]) != 255;
 }
 
+// Fills each enclosed hole of up to `largest` pixels: a speck of background inside an "a" looks like dirt.
+void fillSpecks(Coverage& shape, float largest) {
+    const int count = shape.width * shape.height;
+    std::vector<std::uint8_t> seenPixels(count);
+    std::vector<int> holePixels(count);
+    std::uint8_t* seen = seenPixels.data();
+    std::uint8_t* values = shape.values.data();
+    int* hole = holePixels.data();
+    for (int start = 0; start < count; ++start) {
+        int size = 0;
+        const auto reach = [&](int pixel) {
+            if (seen[pixel] || values[pixel] == 255) return;
+            seen[pixel] = true;
+            hole[size++] = pixel;
+        };
+        bool enclosed = true;
+        reach(start);
+        for (int i = 0; i < size; ++i) {
+            const int pixel = hole[i];
+            const int x = pixel % shape.width;
+            enclosed &= x > 0 && x < shape.width - 1 && pixel >= shape.width && pixel + shape.width < count;
+            if (x > 0) reach(pixel - 1);
+            if (x < shape.width - 1) reach(pixel + 1);
+            if (pixel >= shape.width) reach(pixel - shape.width);
+            if (pixel + shape.width < count) reach(pixel + shape.width);
+        }
+        if (!enclosed || static_cast<float>(size) > largest) continue;
+        for (int i = 0; i < size; ++i) values[hole[i]] = 255;
+    }
+}
+
 // The shape grown by `radius` all round and drawn out `drop` downward, by stamping a round brush along its edge. Unlike
 // an offset curve this leaves no pinholes where a letter's counter closes up.
 Coverage grown(const Coverage& shape, float radius, float drop) {
@@ -57,6 +88,7 @@ Coverage grown(const Coverage& shape, float radius, float drop) {
             }
         }
     }
+    fillSpecks(result, 6 * radius * radius);
     return result;
 }
 

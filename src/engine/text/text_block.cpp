@@ -136,14 +136,17 @@ void TextBlock::draw(DrawList& list, const Rect& box, const Color& color, float 
     if (!list.isVisible(inkBounds(laidOut, box))) return;
 
     const float scale = std::max(list.pixelScale().x, list.pixelScale().y);
-    const bool zooming = drawnInFrame_ == Time::frameCount() - 1 && std::abs(scale - drawnAtScale_) > scale * 1e-4f;
+    const bool drawnJustBefore = drawnAtScale_ > 0 && drawnInFrame_ == Time::frameCount() - 1;
+    const bool zooming = drawnJustBefore && std::abs(scale - drawnAtScale_) > scale * 1e-4f;
     drawnInFrame_ = Time::frameCount();
     drawnAtScale_ = scale;
     GlyphPainter painter(list, box.min(), scale, zooming);
 
     // All outlines go first, so that none cuts into the letter before it.
     if (style_.outline > 0 || style_.shadow > 0) {
-        const Pixel ink = DrawList::premultiply({style_.outlineColor.withAlpha(style_.outlineColor.a * color.a), grey});
+        // It shows through a half-faded letter, and would muddy it unless it faded faster.
+        const float alpha = style_.outlineColor.a * color.a * color.a;
+        const Pixel ink = DrawList::premultiply({style_.outlineColor.withAlpha(alpha), grey});
         for (const TextPiece& piece : laidOut.pieces) {
             if (!piece.picture) painter.draw(piece, style_.outline, style_.shadow, ink);
         }

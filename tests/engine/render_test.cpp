@@ -1,0 +1,233 @@
+#include "engine/assets/template.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/screen.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/stage.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// 200 x 200 pixels, of which the camera makes 20 x 20 units.
+class RenderTest : public EngineTest {
+protected:
+    RenderTest() {
+        screen().setResolution(200, 200);
+        camera->gameObject().setPosition(Vec3(0, 0, -10));
+        camera->orthographicSize = 10;
+        camera->backgroundColor = kBlack;
+    }
+
+    static Handle<SpriteRenderer> show(SpritePtr sprite, Vec2 position, Vec2 size) {
+        const auto renderer = GameObject::create("Sprite")->add<SpriteRenderer>();
+        renderer->sprite = std::move(sprite);
+        renderer->setSize(size);
+        renderer->gameObject().setPosition(position);
+        return renderer;
+    }
+
+    // A square that can be told from the others by its amount of red.
+    static Handle<MeshRenderer> mark(int number, Handle<GameObject> parent = nullptr) {
+        const auto renderer = GameObject::create("Mark", parent)->add<MeshRenderer>();
+        renderer->mesh.addQuad({0, 0, 1, 1}, {}, Color::fromRgb(number << 16));
+        return renderer;
+    }
+
+    static std::vector<int> paintedMarks() {
+        std::vector<int> numbers;
+        for (const auto& vertex : stage().drawScreen().vertices()) numbers.push_back(vertex.color.r);
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+        return numbers;
+    }
+
+    Handle<Camera> camera = GameObject::create("Camera")->add<Camera>();
+};
+
+MATCHER_P3(IsAbout, r, g, b, "") {
+    *result_listener << int(arg.r) << " " << int(arg.g) << " " << int(arg.b);
+    return std::abs(arg.r - r) + std::abs(arg.g - g) + std::abs(arg.b - b) <= 6;
+}
+
+TEST_F(RenderTest, CamerasConvertBothWays) {
+    camera->gameObject().setPosition(Vec3(1, 2, -10));
+    EXPECT_EQ(camera->worldToScreenPoint({6, 2, 0}), Vec3(150, 100, 10));
+    EXPECT_EQ(camera->worldToViewportPoint({1, 12, 5}), Vec3(0.5f, 1, 15));
+
+    camera->orthographic = false;
+    camera->fieldOfView = 90;
+    EXPECT_NEAR(camera->worldToScreenPoint({6, 2, 10}).x, 125, 1e-3f);
+
+    camera->gameObject().setEulerAngles({20, 10, 30});
+    for (const bool orthographic : {true, false}) {
+        camera->orthographic = orthographic;
+        const Vec3 world{3, -1, 2};
+        const Vec3 point = camera->worldToScreenPoint(world);
+        EXPECT_LT(glm::distance(camera->screenToWorldPoint(point), world), 1e-3f);
+        const Ray ray = camera->screenPointToRay(Vec2(point));
+        EXPECT_LT(glm::distance(ray.point(glm::distance(ray.origin, world)), world), 1e-3f);
+    }
+}
+
+TEST_F(RenderTest, PaintsByLayerThenOrderThenDistanceThenAge) {
+    mark(6)->setSortingLayer("Damage");
+    mark(5)->sortingOrder = 1;
+    const auto young = mark(4);
+    mark(3);
+    mark(2)->gameObject().setPosition(Vec3(0, 0, 1));
+    const auto ground = mark(1);
+    ground->setSortingLayer("Background");
+    ground->sortingOrder = 99;
+    for (int i = 0; i < 20; ++i) young->gameObject().setActive(i % 2 == 1);
+    EXPECT_THAT(paintedMarks(), ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_THAT([&] { ground->setSortingLayer("Attic"); }, ThrowsMessage<Error>(HasSubstr("Attic")));
+}
+
+TEST_F(RenderTest, AGroupStaysTogetherAndEachCameraDrawsItsOwnLayers) {
+    const auto group = GameObject::create("Group")->add<SortingGroup>();
+    group->sortingOrder = 5;
+    mark(3, group->gameObject())->sortingOrder = 100;
+    mark(2, group->gameObject())->sortingOrder = -100;
+    mark(1);
+    mark(4)->sortingOrder = 6;
+    mark(5)->gameObject().setLayer(layerOf("UI"));
+    camera->cullingMask = ~layerMask("UI");
+    EXPECT_THAT(paintedMarks(), ElementsAre(1, 2, 3, 4));
+
+    const auto above = GameObject::create("Above")->add<Camera>();
+    above->depth = 1;
+    above->cullingMask = layerMask("UI");
+    group->destroyNow();
+    EXPECT_THAT(paintedMarks(), ElementsAre(2, 1, 4, 3, 5));
+}
+
+TEST_F(RenderTest, ABadMeshIsReportedAndTheRestIsDrawn) {
+    mark(1)->mesh.indices.back() = 4;
+    mark(2);
+    EXPECT_THAT(paintedMarks(), ElementsAre(2));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("no vertex 4")));
+}
+
+TEST_F(RenderTest, NestedClipsCutTurnedShapesWithoutBreakingTheBatch) {
+    Atlas atlas;
+    atlas.beginFrame(1);
+    DrawList list;
+    list.begin(atlas, {200, 200});
+    list.pushClip({0, 0, 120, 120});
+    list.pushClip({100, 90, 100, 100});
+    list.setTransform({{1, 1, 0, 0}, {-1, 1, 0, 0}, {0, 0, 1, 0}, {100, 100, 0, 1}});
+    list.fillRect({-50, -50, 100, 100}, {});
+    ASSERT_FALSE(list.vertices().empty());
+    for (const auto& corner : list.vertices()) {
+        EXPECT_NEAR(corner.x, 110, 10.01f);
+        EXPECT_NEAR(corner.y, 95, 15.01f);
+    }
+    list.popClip();
+    list.popClip();
+    list.fillRect({0, 0, 5, 5}, {});
+    EXPECT_EQ(list.batches().size(), 1u);
+}
+
+TEST_F(RenderTest, APictureIsDrawnAgainOnlyForASizeItLacks) {
+    const auto sprite = Sprite::fromSvg("dot", R"(<svg viewBox="0 0 100 50" data-border="1 2 3 4" data-ppu="50"/>)");
+    EXPECT_EQ(sprite->worldSize(), Vec2(2, 1));
+    EXPECT_EQ(sprite->border().bottom, 4);
+
+    Atlas atlas;
+    const auto widthAt = [&](float scale) {
+        const AtlasRegion region = sprite->region(atlas, scale, 0);
+        return (region.right - region.left) * Atlas::kPageSize;
+    };
+    atlas.beginFrame(0.6f);
+    EXPECT_EQ(widthAt(0.6f), 60);
+    EXPECT_EQ(widthAt(1.2f), 120);
+    atlas.takePatches();
+    EXPECT_EQ(widthAt(0.64f), 60);
+    EXPECT_TRUE(atlas.takePatches().empty());
+    atlas.beginFrame(0.8f);
+    EXPECT_EQ(widthAt(0.8f), 80);
+
+    for (const char* bad : {"<svg width='4'", "<svg/>", "<html/>", "<svg width='4' height='4' data-pivot='up'/>"}) {
+        EXPECT_THAT([&] { Sprite::fromSvg("bad.svg", bad); }, ThrowsMessage<Error>(HasSubstr("bad.svg"))) << bad;
+    }
+}
+
+TEST_F(RenderTest, AScreenshotShowsSlicesTintsGreyAndLight) {
+    // Red above blue, with a green bar down the left border.
+    const auto flag = Sprite::fromSvg("flag", R"(<svg width="40" height="40" data-border="10" data-ppu="10">
+        <rect width="40" height="20" fill="#f00"/><rect y="20" width="40" height="20" fill="#00f"/>
+        <rect width="8" height="40" fill="#0f0"/></svg>)");
+    show(flag, {0, 8}, {20, 4});
+    show(flag, {0, 4}, {20, 4})->grey = 1;
+    show(flag, {0, 0}, {20, 4})->color = {1, 1, 1, 0.5f};
+    show(flag, {0, -4}, {20, 4});
+    const auto light = show(flag, {0, -4}, {20, 4});
+    light->additive = light->flipY = true;
+    show(flag, {0, -8}, {20, 4})->progress = 0.5f;
+
+    const Bitmap shot = captureScreen();
+    EXPECT_THAT(shot.at(3, 10), IsAbout(0, 255, 0));
+    EXPECT_THAT(shot.at(16, 10), IsAbout(255, 0, 0));
+    EXPECT_THAT(shot.at(100, 30), IsAbout(0, 0, 255));
+    EXPECT_THAT(shot.at(100, 50), IsAbout(76, 76, 76));
+    EXPECT_THAT(shot.at(100, 90), IsAbout(128, 0, 0));
+    EXPECT_THAT(shot.at(100, 130), IsAbout(255, 0, 255));
+    EXPECT_THAT(shot.at(95, 170), IsAbout(255, 0, 0));
+    EXPECT_THAT(shot.at(105, 170), IsAbout(0, 0, 0));
+
+    // A camera's texture, shown upside down over everything.
+    show(camera->renderToTexture(), {0, 0}, {20, 20})->flipY = true;
+    EXPECT_THAT(captureScreen().at(100, 169), IsAbout(0, 0, 255));
+}
+
+TEST_F(RenderTest, ParticlesPlayPauseAndLiveOutTheirTime) {
+    const auto effect = Template::parse(R"(
+        <object name="Effect"><ParticleSystem burst="5" rate="10" duration="1" lifetime="2" delay="0.5"/>
+          <object name="Smoke"><ParticleSystem rate="1000" loop="true" maxParticles="30"/></object>
+        </object>)")
+                            ->instantiate();
+    const auto sparks = effect->get<ParticleSystem>();
+    const auto smoke = effect->find<ParticleSystem>("Smoke");
+    seconds(0.4);
+    EXPECT_EQ(sparks->particleCount(), 0);
+    EXPECT_EQ(smoke->particleCount(), 30);
+    seconds(0.65);
+    EXPECT_EQ(sparks->particleCount(), 10);
+
+    sparks->pause();
+    seconds(5);
+    sparks->play();
+    EXPECT_EQ(sparks->particleCount(), 10);
+    sparks->stop();
+    seconds(1);
+    EXPECT_EQ(sparks->particleCount(), 10);
+    EXPECT_FALSE(smoke->isPlaying());
+
+    sparks->simulate(0.75f);
+    EXPECT_TRUE(sparks->isPaused());
+    EXPECT_EQ(sparks->particleCount(), 7);
+
+    // Out of a pool, an effect starts afresh.
+    effect->setActive(false);
+    effect->setActive(true);
+    EXPECT_EQ(sparks->particleCount(), 0);
+    seconds(3.6);
+    EXPECT_FALSE(sparks->isPlaying());
+    EXPECT_TRUE(smoke->isPlaying());
+}
+
+TEST(Letterbox, BarsAppearOnlyBeyondThePhoneShapes) {
+    EXPECT_EQ(letterbox({540, 960}), (Rect{0, 0, 540, 960}));
+    EXPECT_EQ(letterbox({1920, 1080}), (Rect{555, 0, 810, 1080}));
+    EXPECT_EQ(letterbox({360, 1000}), (Rect{0, 80, 360, 840}));
+}
+
+}  // namespace
+}  // namespace engine
