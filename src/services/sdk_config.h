@@ -60,6 +60,8 @@ public:
     // Base64 of a DER-encoded RSA public key.
     std::string storePublicKey;
     std::string serverHost = "127.0.0.1";
+    // The 32 characters, shared with the server, that hide the tuning request.
+    std::string serverKey;
 
     const engine::OrderedMap<AdSwitchEnum, AdDes>& AdDesDic();
     bool isMaxSdk() const { return AdSwitch == AdSwitchEnum::Max; }
@@ -80,6 +82,7 @@ public:
         f("afId", afId);
         f("storePublicKey", storePublicKey);
         f("serverHost", serverHost);
+        f("serverKey", serverKey);
     }
 
 private:

@@ -27,9 +27,6 @@ void TimeEvent(std::string_view eventName);
 void DebugLog(std::string_view tatle, std::string_view Chinese, const engine::Json& keyValuePairs);
 void DebugLogAdd(std::string_view property, const engine::Json& value);
 
-// The day on which the player first played, as the property "User_RegisterTime" shows it.
-std::string registerTime();
-
 }  // namespace ThinkEvent
 
 // Gives the service the same common properties for every event that it records, also its automatic ones.

@@ -7,10 +7,7 @@
 #include "core/prelude.h"
 #include "core/singleton.h"
 #include "engine/base/ordered_map.h"
-
-namespace engine {
-struct HttpTransfer;
-}
+#include "services/web_request.h"
 
 namespace game {
 
@@ -19,8 +16,8 @@ enum class webRequestState { wait, succ, fail };
 class webTools : public Singleton<webTools> {
 public:
     using Callback = Action<webRequestState>;
-    // Seconds.
-    static constexpr int timeOut = 5;
+    static constexpr int timeOut = kRequestTimeOutSeconds;
+    static constexpr const char* kTimePath = "/api/levelData/getTime";
 
     webTools();
 

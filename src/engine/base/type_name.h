@@ -15,7 +15,8 @@ constexpr const char* typeSignature() {
 constexpr std::string_view nameInSignature(std::string_view signature) {
     std::string_view name = signature.substr(signature.rfind("= ") + 2);
     name.remove_suffix(1);
-    const auto scope = name.substr(0, name.find('<')).rfind("::");
+    // Only a template's name ends in ">"; any other "<" is that of an unnamed namespace.
+    const auto scope = name.substr(0, name.ends_with('>') ? name.find('<') : name.size()).rfind("::");
     return scope == std::string_view::npos ? name : name.substr(scope + 2);
 }
 }  // namespace detail

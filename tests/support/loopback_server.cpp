@@ -1,0 +1,98 @@
+#include "support/loopback_server.h"
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "engine/base/error.h"
+
+namespace engine {
+
+struct LoopbackServer::State {
+    struct Answer {
+        std::string body;
+        int status = 404;
+        bool stalls = false;
+    };
+
+    void serve(const httplib::Request& request, httplib::Response& response) {
+        std::unique_lock lock(mutex);
+        requests.push_back(
+            {request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
+        const Answer answer = answers[request.path];
+        if (answer.stalls) closed.wait(lock, [this] { return closing; });
+        response.status = answer.status;
+        response.set_content(answer.body, "text/plain");
+    }
+
+    httplib::Server server;
+    std::thread listener;
+    int port = 0;
+
+    std::mutex mutex;
+    std::condition_variable closed;
+    bool closing = false;
+    std::map<std::string, Answer> answers;
+    std::vector<Request> requests;
+};
+
+LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+    const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
+        state_->serve(request, response);
+    };
+    httplib::Server& server = state_->server;
+    server.Get(".*", serve).Post(".*", serve).Put(".*", serve).Delete(".*", serve);
+    // An idle connection would hold up the end of the test.
+    server.set_keep_alive_max_count(1);
+    state_->port = server.bind_to_any_port("127.0.0.1");
+    if (state_->port < 0) fail("no port is free on the loopback address");
+    state_->listener = std::thread([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+}
+
+LoopbackServer::~LoopbackServer() {
+    {
+        const std::scoped_lock lock(state_->mutex);
+        state_->closing = true;
+    }
+    state_->closed.notify_all();
+    state_->server.stop();
+    state_->listener.join();
+}
+
+int LoopbackServer::port() const {
+    return state_->port;
+}
+
+std::string LoopbackServer::url(const std::string& path) const {
+    return fmt::format("http://127.0.0.1:{}{}", port(), path);
+}
+
+void LoopbackServer::answer(const std::string& path, std::string body, int status) {
+    const std::scoped_lock lock(state_->mutex);
+    state_->answers[path] = {.body = std::move(body), .status = status};
+}
+
+void LoopbackServer::stall(const std::string& path) {
+    const std::scoped_lock lock(state_->mutex);
+    state_->answers[path] = {.stalls = true};
+}
+
+std::vector<LoopbackServer::Request> LoopbackServer::requests() const {
+    const std::scoped_lock lock(state_->mutex);
+    return state_->requests;
+}
+
+void pumpUntil(const std::function<bool()>& done, const std::function<void()>& step) {
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) fail("the network never answered");
+        std::this_thread::sleep_for(1ms);
+        step();
+    }
+}
+
+}  // namespace engine
