@@ -4,6 +4,7 @@
 #include "core/components.h"
 #include "ui/framework/components.h"
 #include "ui/meta/loading/components.h"
+#include "ui/widgets/components.h"
 #include "util/components.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void registerGameComponents() {
     registerFrameworkComponents();
     registerLoadingComponents();
     registerUtilComponents();
+    registerWidgetComponents();
 }
 
 }  // namespace game

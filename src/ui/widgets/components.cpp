@@ -1,0 +1,12 @@
+#include "ui/widgets/components.h"
+
+#include "engine/scene/component_registry.h"
+#include "ui/widgets/m_button.h"
+
+namespace game {
+
+void registerWidgetComponents() {
+    registerComponents<MButton>();
+}
+
+}  // namespace game
