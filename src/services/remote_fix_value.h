@@ -22,12 +22,12 @@ class RemoteFixValue {
 public:
     static RemoteFixValue& Instance() { return global<RemoteFixValue>(); }
 
-    StepRoutine getRemoteFixData(LoadStepWatch watch);
+    static StepRoutine getRemoteFixData(LoadStepWatch watch);
     // A malformed answer is logged and changes nothing.
-    void useRequestData(const std::string& result);
-    void OnAllConfig(const Json& obj);
+    static void useRequestData(const std::string& result);
+    static void OnAllConfig(const Json& obj);
     // Runs the content update all the same, if the developers' switch is on.
-    void GMTest();
+    static void GMTest();
 
     // "1_a#2_b" gives 1 -> "a" and 2 -> "b".
     static OrderedMap<int, std::string> splitStr(std::string_view json);
