@@ -44,10 +44,8 @@ bool isFadedOut(const GameObject& object) {
 }
 
 Handle<Camera> cameraThatSees(const GameObject& object) {
-    const std::string layer = layerName(object.layer());
     for (const Handle<Camera>& camera : world().findComponents<Camera>()) {
-        const bool shown = camera->layers.empty() || std::ranges::count(camera->layers, layer) > 0;
-        if (shown && std::ranges::count(camera->hiddenLayers, layer) == 0) return camera;
+        if (camera->cullingMask & layerMask(object.layer())) return camera;
     }
     return Camera::main();
 }

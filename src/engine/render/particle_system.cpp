@@ -175,6 +175,10 @@ float ParticleSystem::pick(Vec2 range) {
 }
 
 void ParticleSystem::draw(DrawList& list) {
+    if (!drawnByOwner) drawParticles(list);
+}
+
+void ParticleSystem::drawParticles(DrawList& list) {
     if (particles_.empty()) return;
     if (worldSpace)
         list.setTransform(

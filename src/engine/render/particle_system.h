@@ -15,6 +15,7 @@ class ParticleSystem : public Renderer {
 public:
     void fields(Fields& f) override;
     void draw(DrawList& list) override;
+    void drawParticles(DrawList& list);
 
     // Each of these also acts on the systems below this one, unless told not to.
     // Goes on after a pause; otherwise starts from the beginning unless it is still emitting.

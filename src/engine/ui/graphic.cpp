@@ -26,7 +26,7 @@ void UiParticles::awake() {
 
 void UiParticles::draw(DrawList& list, const Paint&) {
     const Handle<ParticleSystem> particles = gameObject().get<ParticleSystem>();
-    if (particles && particles->enabled()) particles->draw(list);
+    if (particles && particles->enabled()) particles->drawParticles(list);
 }
 
 void Shadow::fields(Fields& f) {
