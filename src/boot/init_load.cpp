@@ -89,7 +89,7 @@ std::vector<StepRoutine> GetLoaders(const LoadStepWatch& watch) {
     std::vector<StepRoutine> steps;
     steps.push_back(FristInit(watch));
     steps.push_back(InitSDKs(watch));
-    steps.push_back(RemoteFixValue::getRemoteFixData(watch));
+    steps.push_back(RemoteFixValue::Instance().getRemoteFixData(watch));
     steps.push_back(InitManagers(watch));
     steps.push_back(InitData(watch));
     steps.push_back(LoadConfig(watch));

@@ -1,0 +1,94 @@
+#include "engine/assets/assets.h"
+
+#include "engine/assets/catalog.h"
+#include "engine/assets/content_store.h"
+#include "engine/base/json.h"
+#include "support/engine_test.h"
+#include "support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Tuning {
+    int speed = 0;
+    std::shared_ptr<TextAsset> story;
+
+    void fields(auto& f) {
+        f("speed", speed);
+        f("story", story);
+    }
+};
+
+class AssetsTest : public EngineTest {
+protected:
+    AssetsTest() {
+        folder.write("secret.txt", "outside");
+        folder.write("content/catalog.xml", "<catalog><label name='tales' folder='Tales/'/></catalog>");
+        folder.write("content/Tales/b.txt",
+                     "\xEF\xBB\xBF"
+                     "bee");
+        folder.write("content/Tales/Old/a.txt", "ant");
+        folder.write("content/Resources/Tuning.asset", "<Tuning speed='3' story='Tales/b.txt'/>");
+        assets().open(folder.path() / "content");
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(AssetsTest, AssetsAreSharedWhileHeld) {
+    auto tuning = assets().builtIn<Tuning>("Tuning");
+    EXPECT_EQ(tuning->speed, 3);
+    EXPECT_EQ(tuning->story->text, "bee");
+    EXPECT_EQ(tuning->story, assets().load<TextAsset>("Tales/b.txt"));
+    EXPECT_EQ(assets().loadedCount(), 2u);
+    tuning.reset();
+    EXPECT_EQ(assets().loadedCount(), 0u);
+}
+
+TEST_F(AssetsTest, ContentIsFoundByLabelAndGuidButNotOutsideItsFolder) {
+    EXPECT_THAT(assets().withLabel("tales"), ElementsAre("Tales/Old/a.txt", "Tales/b.txt"));
+    const Json table = Json::parse(assets().read(ContentStore::kLookupTable));
+    EXPECT_EQ(table.at(AssetRef("Tales/b.txt").guid()).asString(), "Tales/b.txt");
+
+    for (const std::string& address : {std::string("Tales"), std::string("../secret.txt"),
+                                       std::string("Tales/../../secret.txt"), (folder.path() / "secret.txt").string()})
+        EXPECT_EQ(assets().tryLoad<TextAsset>(address), nullptr) << address;
+}
+
+TEST_F(AssetsTest, LaterLoadsEndInOrderInLaterFrames) {
+    std::vector<int> order;
+    for (int i = 0; i < 20; ++i) assets().later([&order, i] { order.push_back(i); });
+    const auto missing = assets().loadLater<TextAsset>("Tales/none.txt");
+    const auto last = assets().loadLater<TextAsset>("Tales/b.txt");
+    EXPECT_TRUE(order.empty());
+
+    frames(5);
+    EXPECT_EQ(order.size(), 20u);
+    EXPECT_TRUE(std::ranges::is_sorted(order));
+    EXPECT_EQ(last.get()->text, "bee");
+    EXPECT_THROW(missing.get(), Error);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Tales/none.txt")));
+}
+
+TEST(CatalogTest, RefusesWhatIsMalformedOrLeavesTheContentFolder) {
+    const std::string hash(64, 'a');
+    const std::pair<std::string, const char*> cases[] = {
+        {"<bundle name='../x' id='x' hash='" + hash + "'/>", "leaves the content folder"},
+        {"<bundle name='x' id='x' hash='../../x'/>", "is not a SHA-256 hash"},
+        {"<bundle name='x' id='x' hash='" + hash + "'><file address='/etc/x' size='1'/></bundle>", "leaves"},
+        {"<bundle name='x' id='x' hash='" + hash + "'><file address='x' size='-1'/></bundle>", "is not a size"},
+        {"<bundle name='x'/>", "needs \"id\""},
+    };
+    for (const auto& [line, message] : cases) {
+        const std::string xml = "<catalog>\n" + line + "</catalog>";
+        EXPECT_THAT([&] { Catalog::parse(xml, "c.xml"); },
+                    ThrowsMessage<Error>(testing::AllOf(HasSubstr("c.xml:2: "), HasSubstr(message))));
+    }
+}
+
+}  // namespace
+}  // namespace engine
