@@ -72,6 +72,8 @@ void Playthrough::launch() {
                                                                      .debug = options_.debug,
                                                                      .firstScene = isTestScene ? "" : options_.scene});
     if (isTestScene) loadTestScene(testScene);
+    // Nothing is in its place before the first layout.
+    host_->engine().frame();
 }
 
 void Playthrough::applySize() const {

@@ -64,7 +64,8 @@ float Canvas::scaleFactor() const {
 }
 
 void Canvas::fitScreen() {
-    if (!isRoot()) return;
+    // One that is meant to lie in another keeps its rectangle while its template is still on the way there.
+    if (!isRoot() || (overrideSorting && !camera_)) return;
     const Vec2 pixels = screen().size();
     const Vec2 size = pixels / scaleFactor();
     RectTransform& rect = rectTransform();

@@ -19,10 +19,13 @@ void Slider::fields(Fields& f) {
     f("handle", handle_);
     f("value", value_);
     value_ = clampTo(value_, min_, max_);
+    // Not on waking: by then code may have set the image's fill itself.
+    if (fill_) fill_->setFillAmount(normalizedValue());
 }
 
 void Slider::awake() {
-    if (handle_) Control::awake();
+    if (!handle_) return;
+    Control::awake();
     showValue();
 }
 
