@@ -4,21 +4,17 @@
 #include "core/static_data.h"
 
 namespace game {
-namespace {
-
-constexpr int kPowerMaterial = 11;
-
-}  // namespace
+namespace {}  // namespace
 
 void GameController::setPower(int value) {
-    power_ = value;
+    m_power = value;
     GEM().OnEvent(GameEventEnum::GameUpdatePowerBtn);
 }
 
 void GameController::changePower(int count, bool needUpdate) {
-    setPower(power_ + count);
+    setPower(m_power + count);
     if (count > 0) StaticData::Instance().tempCountPowerAdd += count;
-    if (needUpdate) GEM().OnEvent(GameEventEnum::GameResUpdate, kPowerMaterial, Decimal(count));
+    if (needUpdate) GEM().OnEvent(GameEventEnum::GameResUpdate, kPowerMaterialId, Decimal(count));
 }
 
 }  // namespace game
