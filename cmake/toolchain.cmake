@@ -8,6 +8,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
 # GCC 12 reports these inside correct uses of the standard strings and containers once it optimises.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread -Wno-stringop-overflow -Wno-array-bounds)
+# Types local to a file are safe as members although the file is included into a batch; see folders.cmake.
+add_compile_options(-Wno-subobject-linkage)
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -4,10 +4,10 @@
 #include <charconv>
 #include <vector>
 
+#include "engine/base/strings.h"
+
 namespace engine {
 namespace {
-
-constexpr std::string_view kBlanks = " \t\r\n\v\f";
 
 template <class T>
 std::optional<T> readNumber(std::string_view text) {

@@ -184,6 +184,7 @@ float Window::waitForFrame() {
 void Window::present() {
     const DrawList& list = stage().drawScreen();
     screen().recordTiming({std::chrono::duration<double, std::milli>(Clock::now() - state_->frameStart).count()});
+    SDL_ShowCursor(screen().cursorVisible ? SDL_ENABLE : SDL_DISABLE);
     global<GraphicsDevice>().present(list, state_->viewport, screen().renderScale());
 }
 

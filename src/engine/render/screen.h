@@ -37,6 +37,8 @@ public:
     std::vector<FrameTiming> latestTimings(int count) const;
     void recordTiming(FrameTiming timing);
 
+    bool cursorVisible = true;
+
 private:
     int width_ = kDesignWidth;
     int height_ = kDesignHeight;

@@ -1,8 +1,8 @@
-// The shared widgets that templates may name.
 #pragma once
 
 namespace game {
 
+// Lets templates name the shared widgets.
 void registerWidgetComponents();
 
 }  // namespace game
