@@ -3,6 +3,7 @@
 #include "config/config_manager.h"
 #include "config/economy_tables.h"
 #include "core/event_bus.h"
+#include "core/game_clock.h"
 #include "core/static_data.h"
 #include "core/time_thread.h"
 #include "data/db.h"
@@ -19,10 +20,6 @@ constexpr const char* kCooldown = "cd";
 constexpr const char* kVisibleWindow = "showcd";
 constexpr const char* kHiddenWindow = "hidecd";
 constexpr const char* kRefill = "tomorrow";
-
-std::int64_t now() {
-    return TimeThread::Instance().crr_Time;
-}
 
 Row<CommonCDConfig> rowOf(const CommonCDArg& feature) {
     return GetConfig<CommonCDConfigTable>()->Rows.valueOr(feature.id);
@@ -88,7 +85,7 @@ void StaticData::CommonCD(const std::string& oneIndex, bool onlyCanRe) {
     const Row<CommonCDConfig> row = rowOf(*feature);
     if (!row || !row->CanRe || timeList.contains(oneIndex + kRefill)) return;
     const std::int64_t refill =
-        feature->tomorrowTime != kNotRunning ? feature->tomorrowTime : Tools::calTomorrow(now(), 0);
+        feature->tomorrowTime != kNotRunning ? feature->tomorrowTime : Tools::calTomorrow(gameClock(), 0);
     arm(oneIndex + kRefill, refill, expiry(&StaticData::calCommonCDTomorrow));
 }
 
@@ -106,7 +103,7 @@ void StaticData::endCooldown(const std::string& oneIndex) {
 void StaticData::endVisibleWindow(const std::string& oneIndex) {
     calCommonCD(oneIndex, oneIndex + kVisibleWindow, [](CommonCDArg& feature) {
         feature.showEndTime = kNotRunning;
-        feature.hideEndTime = now() + rowOf(feature)->HideTime;
+        feature.hideEndTime = gameClock() + rowOf(feature)->HideTime;
     });
     CommonCD(oneIndex, false);
 }
@@ -115,7 +112,7 @@ void StaticData::endHiddenWindow(const std::string& oneIndex) {
     calCommonCD(oneIndex, oneIndex + kHiddenWindow, [](CommonCDArg& feature) {
         const Row<CommonCDConfig> row = rowOf(feature);
         feature.hideEndTime = kNotRunning;
-        feature.showEndTime = row->ShowTime == 0 ? kNotRunning : now() + row->ShowTime;
+        feature.showEndTime = row->ShowTime == 0 ? kNotRunning : gameClock() + row->ShowTime;
         feature.hasNum = fullUses(*row);
         logInfo("::::::::::::::::::::::::::{}{}", feature.oneIndex, kHiddenWindow);
     });

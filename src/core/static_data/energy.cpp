@@ -2,6 +2,7 @@
 // step is due and when an unlimited period ends; one countdown waits for whichever applies.
 #include "config/economy_tables.h"
 #include "core/event_bus.h"
+#include "core/game_clock.h"
 #include "core/static_data.h"
 #include "core/time_thread.h"
 #include "data/common_tools.h"
@@ -12,10 +13,6 @@ namespace {
 
 constexpr const char* kRegenerated = "Nature";  // the reason given to analytics
 
-std::int64_t now() {
-    return TimeThread::Instance().crr_Time;
-}
-
 // The player's energy with its table row.
 struct Energy {
     Record<MatArg> holding = DB::Mat().getMat("hp");
@@ -24,7 +21,7 @@ struct Energy {
     int stepSeconds() const { return autoAdd(0); }
     int stepAmount() const { return autoAdd(1); }
     bool belowCap() const { return holding->count < row->MaxNum; }
-    bool unlimited() const { return now() < holding->timerEnd(kUnlimitedTimer); }
+    bool unlimited() const { return gameClock() < holding->timerEnd(kUnlimitedTimer); }
     // 0 while no step has ever been scheduled.
     std::int64_t stepDue() const { return holding->timerEnd(kRegenerationTimer); }
 
@@ -35,7 +32,7 @@ struct Energy {
     }
 
     void scheduleFirstStep() const {
-        holding->timer(kRegenerationTimer) = {.timeCD = stepSeconds(), .endTime = now() + stepSeconds()};
+        holding->timer(kRegenerationTimer) = {.timeCD = stepSeconds(), .endTime = gameClock() + stepSeconds()};
         DB::Mat().Contents.Set(holding->id, holding);
     }
 };
@@ -47,8 +44,8 @@ void StaticData::calHp() {
     const Energy energy;
     if (!energy.row) return;
     int gain = 0;
-    std::int64_t due = energy.stepDue() != 0 ? energy.stepDue() : now();
-    while (due < now() && energy.holding->count + gain < energy.row->MaxNum) {
+    std::int64_t due = energy.stepDue() != 0 ? energy.stepDue() : gameClock();
+    while (due < gameClock() && energy.holding->count + gain < energy.row->MaxNum) {
         gain += energy.stepAmount();
         due += energy.stepSeconds();
     }
