@@ -130,6 +130,16 @@ Node& component(Blueprint& object, std::string_view type, int nth, const Node& o
     return added;
 }
 
+// A component that `extends` an included one takes its place and keeps its fields.
+void applyComponent(Blueprint& object, Node overrides, int nth) {
+    if (const auto base = take(overrides, "extends")) {
+        const auto included = std::ranges::find(object.components, *base, &Node::name);
+        if (included == object.components.end()) failAt(overrides, fmt::format("\"{}\" has no {}", object.name, *base));
+        included->name = overrides.name;
+    }
+    merge(component(object, overrides.name, nth, overrides), overrides);
+}
+
 const Node* findDefinition(const Node& within, std::string_view name) {
     for (const Node& child : within.children) {
         const std::string* childName = attributeOf(child, "name");
@@ -228,7 +238,7 @@ private:
             else if (child.name == "remove")
                 remove(object, filledHead(child, scope));
             else if (child.name != "params" && child.name != "define")
-                merge(component(object, child.name, seen[child.name]++, child), filled(child, scope));
+                applyComponent(object, filled(child, scope), seen[child.name]++);
         }
     }
 
