@@ -1,0 +1,125 @@
+#include "boot/asset_manager.h"
+#include "boot/scene_manager.h"
+#include "core/static_data.h"
+#include "data/db.h"
+#include "desktop/game_host.h"
+#include "engine/platform/analytics.h"
+#include "playtest/player.h"
+#include "support/engine_test.h"
+#include "support/loopback_server.h"
+#include "support/temp_folder.h"
+#include "ui/framework/ui_loading.h"
+
+namespace game {
+namespace {
+
+class StartUpTest : public testing::Test {
+protected:
+    void launch(const std::string& server = {}) {
+        host.reset();
+        host.emplace(GameHost::Options{save.path(), 1, DateTime(2025, 3, 1, 12, 0, 0, DateTimeKind::Utc), server});
+        errors.listen();
+    }
+
+    void launchIntoTheHome() {
+        launch();
+        arriveIn(kGameScene);
+        DB::User().setHasCrossGame(true);
+        launch();
+        arriveIn(kMainScene);
+    }
+
+    playtest::Player player() { return playtest::Player(host->engine()); }
+
+    // Waits until that scene is the only one, with no cover over it.
+    void arriveIn(const std::string& scene) {
+        const bool arrived = player().waitFor([&] {
+            return SceneManager::Instance().nowUseScene() == scene && world().sceneCount() == 1 &&
+                   !StaticData::Instance().BehindLoad;
+        });
+        ASSERT_TRUE(arrived) << scene;
+        EXPECT_EQ(world().activeScene().name(), scene);
+        EXPECT_FALSE(AssetManager::Instance().isAsync);
+    }
+
+    void travelTo(const std::string& scene) {
+        SceneManager::Instance().SceneLoad(scene);
+        arriveIn(scene);
+    }
+
+    // Lets the real network keep up with the frames.
+    void pump(const std::function<bool()>& done) {
+        pumpUntil(done, [this] { host->engine().frame(); });
+    }
+
+    TempFolder save;
+    ErrorWatch errors;
+    std::optional<GameHost> host;
+};
+
+TEST_F(StartUpTest, ANewPlayerGoesThroughTheEightStepsIntoBattleAndAVeteranHome) {
+    launch();
+    std::string records;
+    const Action<const Json&> keep = [&](const Json& record) { records += record.dump(); };
+    analytics().onRecord.add(keep);
+    arriveIn(kGameScene);
+    analytics().onRecord.remove(keep);
+    // The first step ends before analytics are started.
+    EXPECT_THAT(records, testing::ContainsRegex("InitSDKs.*getRemoteFixData.*InitManagers.*InitData.*LoadConfig.*"
+                                                "LoadServerData.*WaitPreLoadUI"));
+    launchIntoTheHome();
+}
+
+TEST_F(StartUpTest, AfterTheFirstRoundTripNothingMoreIsKept) {
+    launchIntoTheHome();
+    std::vector<std::pair<int, std::size_t>> kept;
+    for (int trip = 0; trip < 3; ++trip) {
+        travelTo(kGameScene);
+        travelTo(kMainScene);
+        kept.emplace_back(world().objectCount(), assets().loadedCount());
+    }
+    EXPECT_LE(kept.back().first, kept.front().first);
+    EXPECT_LE(kept.back().second, kept.front().second);
+}
+
+TEST_F(StartUpTest, ARequestWhileTheCoverPlaysIsIgnored) {
+    launchIntoTheHome();
+    const int changes = StaticData::Instance().changeSceneTime;
+    SceneManager::Instance().SceneLoad(kGameScene);
+    player().frames(3);
+    travelTo(kGameScene);
+    EXPECT_EQ(StaticData::Instance().changeSceneTime, changes + 2);
+    EXPECT_EQ(SceneManager::Instance().oldUseScene(), kMainScene);
+}
+
+TEST_F(StartUpTest, ALoadingScreenWipesTheClearedMarkExceptOnTheLastChapter) {
+    launchIntoTheHome();
+    auto& user = DB::User();
+    for (const auto& [chapter, mark] : {std::pair(2, 0), std::pair(user.LevelMaxId(), 10000)}) {
+        user.setMaxLv(chapter);
+        user.setUseLv(chapter);
+        user.setMaxSmallLv(10000);
+        resetCurrentRun();
+        EXPECT_EQ(user.CurrLv(), chapter);
+        EXPECT_EQ(user.MaxSmallLv() == 10000, mark == 10000) << chapter;
+    }
+}
+
+TEST_F(StartUpTest, WithoutTheServerTheTitleStaysUntilARetrySucceeds) {
+    LoopbackServer server;
+    launch(fmt::format("127.0.0.1:{}", server.port()));
+    pump([] { return playtest::find("UIWeb/Retry") && SceneManager::Instance().nowUseScene() == kGameScene; });
+    player().wait(2);
+    EXPECT_TRUE(playtest::find("UINewLoading"));
+
+    player().tap("UIWeb/Quit");
+    EXPECT_TRUE(Engine::quitRequested());
+
+    server.answer("/api/levelData/getTime", "1740830400");
+    player().tap("UIWeb/Retry");
+    pump([] { return !playtest::find("UIWeb"); });
+    arriveIn(kGameScene);
+}
+
+}  // namespace
+}  // namespace game
