@@ -39,7 +39,7 @@ protected:
         DB::Mat().getMat("gem")->count = 80;
         DB::Mat().getMat("hp")->count = 9;
         DB::Hero().FightHero.Set({101, 102});
-        DB::User().setUseSmallLv(6);
+        DB::User().setMaxSmallLv(6);
         DB::User().setUseSmallLv(4);
         DB::Pass().calPassData();
         frames(2);
