@@ -2,11 +2,12 @@
 
 #include "engine/scene/component_registry.h"
 #include "util/engine_anima_tool.h"
+#include "util/ui_gray_scale_image.h"
 
 namespace game {
 
 void registerUtilComponents() {
-    registerComponents<engineAnimaTool>();
+    registerComponents<engineAnimaTool, UIGrayScaleImage>();
 }
 
 }  // namespace game

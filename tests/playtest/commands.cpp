@@ -10,6 +10,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/label.h"
 #include "playtest/monkey.h"
+#include "playtest/save_commands.h"
 
 namespace playtest {
 
@@ -146,6 +147,48 @@ void timescale(Playthrough& play, Arguments& args) {
     Time::setScale(parseFloat(args.word()));
 }
 
+void home(Playthrough& play, Arguments& args) {
+    const int chapter = parseInt(args.word());
+    const bool hasSeenAll = args.empty();
+    if (!hasSeenAll && args.word() != "unseen") fail("home takes a chapter, and \"unseen\" or nothing");
+    startAtHome(play, chapter, hasSeenAll);
+}
+
+void set(Playthrough& play, Arguments& args) {
+    const std::string& what = args.word();
+    setSavedValue(play, what, parseInt(args.word()));
+}
+
+void task(Playthrough& play, Arguments& args) {
+    const std::string& kind = args.word();
+    const int count = parseInt(args.word());
+    reportTaskProgress(play, kind, count, args.empty() ? "" : args.word());
+}
+
+// `wanted` is a number, or one after ">" or "<".
+void checkAmount(const std::string& what, Decimal amount, std::string_view wanted) {
+    const bool above = wanted.starts_with('>');
+    const bool below = wanted.starts_with('<');
+    const Decimal bound = parseInt(wanted.substr(above || below ? 1 : 0));
+    if (above ? amount > bound : below ? amount < bound : amount == bound) return;
+    fail("{} is {}, not {}", what, amount.toString(), wanted);
+}
+
+void holds(Playthrough& play, Arguments& args) {
+    const std::string& what = args.word();
+    checkAmount("the holding " + what, savedValue(play, what), args.word());
+}
+
+void gained(Playthrough& play, Arguments& args) {
+    const std::string& material = args.word();
+    checkAmount("the gain of " + material, gainSinceNote(play, parseInt(material)), args.word());
+}
+
+void hears(Playthrough& play, Arguments& args) {
+    play.player().frames(1);
+    checkAmount("the number of sounds", std::exchange(play.soundsHeard, 0), args.word());
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Playthrough&, Arguments&);
@@ -173,6 +216,15 @@ constexpr Command kCommands[] = {
     {"size", [](Playthrough& play, Arguments& args) { play.setSize(args.word()); }},
     {"language", language},
     {"timescale", timescale},
+    {"home", home},
+    {"ready", [](Playthrough& play, Arguments&) { waitUntilReady(play); }},
+    {"give", [](Playthrough& play, Arguments& args) { give(play, args.word()); }},
+    {"set", set},
+    {"task", task},
+    {"holds", holds},
+    {"note", [](Playthrough& play, Arguments&) { noteHoldings(play); }},
+    {"gained", gained},
+    {"hears", hears},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "desktop/game_host.h"
 #include "engine/assets/template.h"
+#include "engine/audio/audio_output.h"
 #include "engine/base/strings.h"
 #include "engine/render/screen.h"
 #include "engine/scene/component_registry.h"
@@ -71,6 +72,7 @@ void Playthrough::launch() {
                                                                      .date = options_.date,
                                                                      .debug = options_.debug,
                                                                      .firstScene = isTestScene ? "" : options_.scene});
+    audioOutput().onPlay.add([this](const Playback&) { ++soundsHeard; });
     if (isTestScene) loadTestScene(testScene);
     // Nothing is in its place before the first layout.
     host_->engine().frame();

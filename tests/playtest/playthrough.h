@@ -2,6 +2,7 @@
 // needs it. Errors that it logs are printed and counted.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "engine/base/date_time.h"
+#include "engine/base/decimal.h"
 #include "engine/base/log.h"
 #include "playtest/player.h"
 
@@ -47,6 +49,10 @@ public:
     // Where in the script it stands, for the messages.
     void setPlace(std::string place) { place_ = std::move(place); }
     int errorCount() const { return errorCount_; }
+
+    // What a script remembers from one command to another.
+    std::map<int, engine::Decimal> notedHoldings;
+    int soundsHeard = 0;
 
 private:
     void launch();

@@ -1,0 +1,125 @@
+#include "playtest/save_commands.h"
+
+#include "boot/asset_manager.h"
+#include "config/config_manager.h"
+#include "config/guide_tables.h"
+#include "core/static_data.h"
+#include "data/common_tools.h"
+#include "data/db.h"
+#include "engine/base/parse.h"
+#include "engine/scene/world.h"
+#include "playtest/playthrough.h"
+#include "ui/meta/loading/login_manager.h"
+
+namespace playtest {
+
+using namespace game;
+
+namespace {
+
+constexpr std::string_view kHeroPrefix = "hero";
+
+struct SavedNumber {
+    std::string_view name;
+    int (*get)();
+    void (*set)(int);
+};
+
+void reachChapter(int chapter) {
+    DB::User().setUseLv(chapter);
+    DB::User().setMaxLv(chapter);
+}
+
+constexpr SavedNumber kSavedNumbers[] = {
+    {"chapter", [] { return DB::User().UseLv(); }, reachChapter},
+    {"round", [] { return DB::User().MaxSmallLv(); }, [](int n) { DB::User().setMaxSmallLv(n); }},
+    {"level", [] { return DB::User().PlayerLv(); }, [](int n) { DB::User().setPlayerLv(n); }},
+    {"chestLevel", [] { return DB::User().CardBoxLv(); }, [](int n) { DB::User().setCardBoxLv(n); }},
+    {"passLevel", [] { return DB::Pass().LockListIndex(); }, [](int n) { DB::Pass().setLockListIndex(n); }},
+};
+
+const SavedNumber& savedNumber(std::string_view name) {
+    const auto found = std::ranges::find(kSavedNumbers, name, &SavedNumber::name);
+    if (found == std::end(kSavedNumbers)) fail("the driver knows no saved value \"{}\"", name);
+    return *found;
+}
+
+void waitForSave(Playthrough& play) {
+    const auto loaded = [] { return DB::exists() && loginManager::Instance().isLogin(); };
+    if (!play.player().waitFor(loaded)) fail("the game didn't load its save");
+}
+
+void markAllAsSeen() {
+    UserDB& user = DB::User();
+    user.setGuideId(GetConfig<GuideIdConfigTable>()->Rows.keys());
+    for (const auto& [id, feature] : GetConfig<UnLockConfigTable>()->Rows) {
+        if (user.canUnLock(feature->UnLockCondition) && !user.UnLockId.Contains(id)) user.UnLockId.Add(id);
+    }
+    DB::Hero().HeroUnlock();
+    DB::First().setReturnUIMainShow(true);
+}
+
+}  // namespace
+
+void waitUntilReady(Playthrough& play) {
+    waitForSave(play);
+    const auto ready = [] {
+        return world().sceneCount() == 1 && !AssetManager::Instance().isAsync && !StaticData::Instance().BehindLoad;
+    };
+    if (!play.player().waitFor(ready)) fail("the game is still loading");
+    play.player().frames(10);
+}
+
+void startAtHome(Playthrough& play, int chapter, bool hasSeenAll) {
+    waitForSave(play);
+    DB::User().setHasCrossGame(true);
+    DB::User().setMGameGuide(true);
+    reachChapter(chapter);
+    if (hasSeenAll) markAllAsSeen();
+    play.close();
+    waitUntilReady(play);
+}
+
+void give(Playthrough& play, std::string_view list) {
+    waitForSave(play);
+    if (!CommonTools::reduce(CommonTools::splitReduce(list, true), true).isEnough) fail("can't settle {}", list);
+}
+
+void reportTaskProgress(Playthrough& play, std::string_view kind, int count, std::string_view param) {
+    waitForSave(play);
+    taskType type{};
+    fromText(kind, type);
+    DB::Task().addTaskSign(type, count, param);
+}
+
+Decimal savedValue(Playthrough& play, std::string_view what) {
+    waitForSave(play);
+    if (what.starts_with(kHeroPrefix)) return DB::Hero().GetHeroLevel(parseInt(what.substr(kHeroPrefix.size())));
+    const std::optional<int> material = tryParseInt(what);
+    if (!material) return savedNumber(what).get();
+    const Record<MatArg> holding = DB::Mat().Contents.valueOr(*material);
+    return holding ? holding->count : 0;
+}
+
+void setSavedValue(Playthrough& play, std::string_view what, int value) {
+    const Decimal before = savedValue(play, what);
+    if (what.starts_with(kHeroPrefix)) {
+        DB::Hero().HeroUpgrade(parseInt(what.substr(kHeroPrefix.size())), value);
+    } else if (const std::optional<int> material = tryParseInt(what)) {
+        CommonTools::reduce({reduceArg::material(*material, Decimal(value) - before)}, true);
+    } else {
+        savedNumber(what).set(value);
+    }
+}
+
+void noteHoldings(Playthrough& play) {
+    waitForSave(play);
+    play.notedHoldings.clear();
+    for (const auto& [id, holding] : DB::Mat().Contents) play.notedHoldings[id] = holding->count;
+}
+
+Decimal gainSinceNote(Playthrough& play, int material) {
+    return savedValue(play, std::to_string(material)) - play.notedHoldings[material];
+}
+
+}  // namespace playtest

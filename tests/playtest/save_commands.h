@@ -1,0 +1,34 @@
+// What lets a script begin in the middle of a player's life, and look into the save. Unlike the rest of the driver,
+// these reach past the screen.
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/decimal.h"
+
+namespace playtest {
+
+class Playthrough;
+
+// Waits for start-up to be over, and for the gate to have opened.
+void waitUntilReady(Playthrough& play);
+
+// Relaunches at home, as a player who has finished the tutorial and reached that chapter. With `hasSeenAll`, no guide
+// or announcement is waiting.
+void startAtHome(Playthrough& play, int chapter, bool hasSeenAll);
+
+// Takes a list such as "mat=1_500|mat=4_-20".
+void give(Playthrough& play, std::string_view list);
+// Counts toward the daily tasks as playing would.
+void reportTaskProgress(Playthrough& play, std::string_view kind, int count, std::string_view param);
+
+// `what` is a material's id, "hero" and an id for that hero's level, or one of chapter, round, level, chestLevel and
+// passLevel.
+engine::Decimal savedValue(Playthrough& play, std::string_view what);
+void setSavedValue(Playthrough& play, std::string_view what, int value);
+
+// Remembers what the player holds, also across a relaunch, and tells by how much a material has grown since.
+void noteHoldings(Playthrough& play);
+engine::Decimal gainSinceNote(Playthrough& play, int material);
+
+}  // namespace playtest
