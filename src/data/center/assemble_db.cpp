@@ -45,12 +45,12 @@ bool takesRemote(const DBField& field, const StoredValue& remote) {
 
 ModelBinding::ModelBinding(IDispatchServlet& dispatch, std::unique_ptr<IStoragePlant> storagePlant,
                            std::string_view dbName, std::unique_ptr<DataModel> model)
-    : dbName_(dbName),
+    : _dbName(dbName),
       model_(std::move(model)),
-      storagePlant_(std::move(storagePlant)),
-      serverPlant_(dispatch, dbName_) {
+      _storagePlant(std::move(storagePlant)),
+      _serverPlant(dispatch, _dbName) {
     model_->Assemble = this;
-    storagePlant_->Initialize(dbName_);
+    _storagePlant->Initialize(_dbName);
 }
 
 std::type_index ModelBinding::DataType() const {
@@ -63,9 +63,9 @@ void ModelBinding::ReadLocalData() {
     for (const auto& [name, field] : model_->fieldTable()) {
         // Giving up here would leave every later field at its default, to be saved over the player's progress.
         try {
-            storagePlant_->Read(field);
+            _storagePlant->Read(field);
         } catch (const Error& error) {
-            logError("The saved {}.{} cannot be read: {}", dbName_, name, error.what());
+            logError("The saved {}.{} cannot be read: {}", _dbName, name, error.what());
         }
     }
     model_->ReadLocalData();
@@ -73,22 +73,22 @@ void ModelBinding::ReadLocalData() {
 
 void ModelBinding::DelLocalData() {
     for (const auto& [name, field] : model_->fieldTable()) {
-        if (field.policy.kStore != DBStoreType::Permanent) storagePlant_->Del(field);
+        if (field.policy.kStore != DBStoreType::Permanent) _storagePlant->Del(field);
     }
     model_->DelLocalData();
 }
 
 void ModelBinding::WriteLocalData() {
     for (const auto& [name, field] : model_->fieldTable()) {
-        if (isStored(field)) storagePlant_->Write(field);
+        if (isStored(field)) _storagePlant->Write(field);
     }
     model_->WriteLocalData();
 }
 
 void ModelBinding::Send(std::string_view key, const StoredValue& value) {
     const DBField& field = model_->fieldTable().at(key);
-    if (isStored(field)) storagePlant_->Write(key, value);
-    if (isMirrored(field)) serverPlant_.Send(key, asJson(value));
+    if (isStored(field)) _storagePlant->Write(key, value);
+    if (isMirrored(field)) _serverPlant.Send(key, asJson(value));
 }
 
 void ModelBinding::Save(std::string_view key, const StoredValue& value) {
@@ -97,13 +97,13 @@ void ModelBinding::Save(std::string_view key, const StoredValue& value) {
 
     const DBField* field = model_->fieldTable().find(name);
     if (!field) return;
-    if (isStored(*field)) storagePlant_->Write(*field);
-    if (isMirrored(*field)) serverPlant_.Send(key, asJson(value));
+    if (isStored(*field)) _storagePlant->Write(*field);
+    if (isMirrored(*field)) _serverPlant.Send(key, asJson(value));
 }
 
 void ModelBinding::SaveForced(std::string_view key, const StoredValue& value, bool putCheck) {
-    storagePlant_->Write(key, value);
-    if (!putCheck || isMirrored(model_->fieldTable().at(fieldNameOf(key)))) serverPlant_.Send(key, asJson(value));
+    _storagePlant->Write(key, value);
+    if (!putCheck || isMirrored(model_->fieldTable().at(fieldNameOf(key)))) _serverPlant.Send(key, asJson(value));
 }
 
 Json ModelBinding::GetLocalDataAll() const {
@@ -116,12 +116,12 @@ Json ModelBinding::GetLocalDataAll() const {
 
 void ModelBinding::LocalToRemoteData() {
     const Json all = GetLocalDataAll();
-    for (const auto& [name, value] : all.members()) serverPlant_.AddDataCache(name, value);
-    serverPlant_.Send();
+    for (const auto& [name, value] : all.members()) _serverPlant.AddDataCache(name, value);
+    _serverPlant.Send();
 }
 
 void ModelBinding::RemoteToLocalData(std::string_view sBody) {
-    const Json body = Json::parse(serverPlant_.GetRemoteData(sBody));
+    const Json body = Json::parse(_serverPlant.GetRemoteData(sBody));
     const auto remote = Create();
     for (const auto& [name, value] : body.members()) DBUtils::SetValue(*remote, name, value);
     CopyDataByRemote(*remote);
@@ -143,7 +143,7 @@ void ModelBinding::MergeDataByRemote(const DataModel& data) {
 }
 
 void ModelBinding::requireSameClass(const DataModel& data) const {
-    if (DataType() != typeid(data)) fail("{} cannot take its data from a model of another class", dbName_);
+    if (DataType() != typeid(data)) fail("{} cannot take its data from a model of another class", _dbName);
 }
 
 }  // namespace game

@@ -57,7 +57,7 @@ public:
     DataModel& GetData() override { return *model_; }
     void SetData(const DataModel& value) override { CopyDataByRemote(value); }
     std::type_index DataType() const override;
-    const std::string& DBName() const override { return dbName_; }
+    const std::string& DBName() const override { return _dbName; }
 
     void InitLocalData() override { model_->InitData(); }
     void ReadLocalData() override;
@@ -65,8 +65,8 @@ public:
     void WriteLocalData() override;
 
     engine::Json GetLocalDataAll() const override;
-    ServerPlant& GetServer() override { return serverPlant_; }
-    IStoragePlant& GetStorage() override { return *storagePlant_; }
+    ServerPlant& GetServer() override { return _serverPlant; }
+    IStoragePlant& GetStorage() override { return *_storagePlant; }
     void LocalToRemoteData() override;
     void RemoteToLocalData(std::string_view sBody) override;
 
@@ -85,10 +85,10 @@ protected:
 private:
     void requireSameClass(const DataModel& data) const;
 
-    std::string dbName_;
+    std::string _dbName;
     std::unique_ptr<DataModel> model_;
-    std::unique_ptr<IStoragePlant> storagePlant_;
-    ServerPlant serverPlant_;
+    std::unique_ptr<IStoragePlant> _storagePlant;
+    ServerPlant _serverPlant;
 };
 
 template <class T>

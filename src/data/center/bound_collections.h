@@ -49,10 +49,10 @@ class DBSequence : public BoundView<std::vector<T>> {
 public:
     void Init(std::vector<T>& field, std::function<void()> funcSave) {
         this->field_ = &field;
-        funcSave_ = std::move(funcSave);
+        _funcSave = std::move(funcSave);
     }
 
-    void Save() const { funcSave_(); }
+    void Save() const { _funcSave(); }
     void Set(std::vector<T> values, bool save = true) {
         this->Get() = std::move(values);
         saveIf(save);
@@ -71,7 +71,7 @@ protected:
     }
 
 private:
-    std::function<void()> funcSave_;
+    std::function<void()> _funcSave;
 };
 
 template <class T>
@@ -165,14 +165,14 @@ public:
     using SaveAll = std::function<void(const std::string& dbName)>;
 
     void Init(std::string dbName, Map& field, SaveValue funcSave, SaveAll funcSaveAll = {}) {
-        dbName_ = std::move(dbName);
+        _dbName = std::move(dbName);
         this->field_ = &field;
-        isSaveAll_ = static_cast<bool>(funcSaveAll);
+        _isSaveAll = static_cast<bool>(funcSaveAll);
         OnFunc(std::move(funcSave));
         OnFunc(std::move(funcSaveAll));
     }
-    void OnFunc(SaveValue funcSave) { funcSaveValue_ = std::move(funcSave); }
-    void OnFunc(SaveAll funcSaveAll) { funcSaveAll_ = std::move(funcSaveAll); }
+    void OnFunc(SaveValue funcSave) { _funcSaveValue = std::move(funcSave); }
+    void OnFunc(SaveAll funcSaveAll) { _funcSaveAll = std::move(funcSaveAll); }
 
     using BoundView<Map>::Get;
     Map& AsDict() const { return Get(); }
@@ -212,17 +212,17 @@ public:
     bool Remove(const TKey& key) { return Get().erase(key); }
     void Clear(bool save = true) {
         Get().clear();
-        if (save && funcSaveAll_) funcSaveAll_(dbName_);
+        if (save && _funcSaveAll) _funcSaveAll(_dbName);
     }
 
     void Save(const TKey& key) const {
         const TValue* value = TryGetValue(key);
         if (!value) return engine::logError("key:{} not found", keyText(key));
-        if (funcSaveValue_) funcSaveValue_(dbName_ + "." + keyText(key), *value);
+        if (_funcSaveValue) _funcSaveValue(_dbName + "." + keyText(key), *value);
     }
     void Save() const {
-        if (!isSaveAll_) return engine::logError("存储属性为DBStoreType.None时，请使用Save(Key)");
-        if (funcSaveAll_) funcSaveAll_(dbName_);
+        if (!_isSaveAll) return engine::logError("存储属性为DBStoreType.None时，请使用Save(Key)");
+        if (_funcSaveAll) _funcSaveAll(_dbName);
     }
 
 private:
@@ -235,10 +235,10 @@ private:
             return key;
     }
 
-    std::string dbName_;
-    SaveValue funcSaveValue_;
-    SaveAll funcSaveAll_;
-    bool isSaveAll_ = false;
+    std::string _dbName;
+    SaveValue _funcSaveValue;
+    SaveAll _funcSaveAll;
+    bool _isSaveAll = false;
 };
 
 }  // namespace game

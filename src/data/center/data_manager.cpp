@@ -12,59 +12,59 @@ DataManager& DataManager::I() {
 
 void DataManager::add(std::unique_ptr<IAssemble> binding) {
     const std::string name = binding->DBName();
-    assembles_.add(name, std::move(binding));
+    _assembles.add(name, std::move(binding));
 }
 
 IPlantCreator& DataManager::PlantCreator() {
-    if (!plantCreator_) plantCreator_ = std::make_unique<DefaultPlantCreator>();
-    return *plantCreator_;
+    if (!_plantCreator) _plantCreator = std::make_unique<DefaultPlantCreator>();
+    return *_plantCreator;
 }
 
 void DataManager::LoadLocalData() {
     // Over a copy of the names: a model's load hook may create another model.
-    for (const std::string& name : assembles_.keys()) assembles_.at(name)->ReadLocalData();
+    for (const std::string& name : _assembles.keys()) _assembles.at(name)->ReadLocalData();
 }
 
 void DataManager::WriteLocalDataAll() {
-    for (const auto& [name, binding] : assembles_) binding->WriteLocalData();
+    for (const auto& [name, binding] : _assembles) binding->WriteLocalData();
 }
 
 void DataManager::DelLocalDataAll() {
-    for (const auto& [name, binding] : assembles_) binding->DelLocalData();
+    for (const auto& [name, binding] : _assembles) binding->DelLocalData();
 }
 
 void DataManager::InitLocalDataAll() {
-    for (const auto& [name, binding] : assembles_) binding->InitLocalData();
+    for (const auto& [name, binding] : _assembles) binding->InitLocalData();
 }
 
 void DataManager::SignIn(std::string token, std::string userid) {
     logined_ = true;
-    token_ = std::move(token);
+    _token = std::move(token);
     userId_ = std::move(userid);
-    for (const auto& [name, binding] : assembles_) binding->GetServer().InitQueue(userId_);
+    for (const auto& [name, binding] : _assembles) binding->GetServer().InitQueue(userId_);
 }
 
 void DataManager::SignOut() {
     DequeueDisable();
     logined_ = false;
-    token_.clear();
+    _token.clear();
     userId_.clear();
 }
 
 void DataManager::SetUrl(std::string sURL) {
     const auto scheme = sURL.find("://");
     if (scheme == sURL.npos || scheme == 0 || sURL.ends_with("://")) fail("\"{}\" is no absolute address", sURL);
-    urlHot_ = std::move(sURL);
+    _urlHot = std::move(sURL);
 }
 
 void DataManager::DequeueEnabled() {
     if (!logined_) return;
-    for (const auto& [name, binding] : assembles_) binding->GetServer().DequeueEnabled();
+    for (const auto& [name, binding] : _assembles) binding->GetServer().DequeueEnabled();
 }
 
 void DataManager::DequeueDisable() {
     if (!logined_) return;
-    for (const auto& [name, binding] : assembles_) binding->GetServer().DequeueDisable();
+    for (const auto& [name, binding] : _assembles) binding->GetServer().DequeueDisable();
 }
 
 void DataManager::LoadData(std::function<void()> callback) {
@@ -83,7 +83,7 @@ void DataManager::LoadData(std::function<void()> callback) {
 }
 
 void DataManager::LoadRemoteData(const Json& data) {
-    for (const auto& [name, binding] : assembles_) {
+    for (const auto& [name, binding] : _assembles) {
         binding->ReadLocalData();
         const Json* copy = data.find(name);
         if (copy) binding->RemoteToLocalData(copy->isString() ? copy->asString() : copy->dump());
@@ -91,21 +91,21 @@ void DataManager::LoadRemoteData(const Json& data) {
 }
 
 void DataManager::UploadDataAllToRemote() {
-    for (const auto& [name, binding] : assembles_) binding->LocalToRemoteData();
+    for (const auto& [name, binding] : _assembles) binding->LocalToRemoteData();
 }
 
 void DataManager::UploadDataAllToRemoteOnce(std::function<void(bool)> cbFinish) {
     Json body = Json::object();
-    for (const auto& [name, binding] : assembles_) body.set(name, binding->GetLocalDataAll());
+    for (const auto& [name, binding] : _assembles) body.set(name, binding->GetLocalDataAll());
     _post(body.dump(), std::move(cbFinish));
 }
 
 std::shared_ptr<SyncRequest> DataManager::HttpGet(DataCallback cbFinish) {
-    return HttpGet(token_, std::move(cbFinish));
+    return HttpGet(_token, std::move(cbFinish));
 }
 
 std::shared_ptr<SyncRequest> DataManager::HttpGet(std::string_view /*token*/, DataCallback cbFinish) {
-    return HttpManager::Get(urlHot_, [cbFinish = std::move(cbFinish)](const SyncAnswer& answer) {
+    return HttpManager::Get(_urlHot, [cbFinish = std::move(cbFinish)](const SyncAnswer& answer) {
         if (cbFinish) cbFinish(dataOf(answer));
     });
 }
@@ -116,7 +116,7 @@ std::shared_ptr<SyncRequest> DataManager::Post(std::string_view dbname, const Da
 }
 
 std::shared_ptr<SyncRequest> DataManager::_post(const std::string& /*body*/, std::function<void(bool)> cbFinish) {
-    return HttpManager::Post(urlHot_, [cbFinish = std::move(cbFinish)](const SyncAnswer& answer) {
+    return HttpManager::Post(_urlHot, [cbFinish = std::move(cbFinish)](const SyncAnswer& answer) {
         if (cbFinish) cbFinish(dataOf(answer).has_value());
     });
 }

@@ -29,9 +29,9 @@ public:
         return model;
     }
     // By name, in the order of creation.
-    const Bindings& Assembles() const { return assembles_; }
+    const Bindings& Assembles() const { return _assembles; }
     IPlantCreator& PlantCreator();
-    void setPlantCreator(std::unique_ptr<IPlantCreator> creator) { plantCreator_ = std::move(creator); }
+    void setPlantCreator(std::unique_ptr<IPlantCreator> creator) { _plantCreator = std::move(creator); }
 
     void LoadLocalData();
     void WriteLocalDataAll();
@@ -46,7 +46,7 @@ public:
     void SignOut();
     bool Logined() const override { return logined_; }
     const std::string& UserId() const { return userId_; }
-    const std::string& Token() const { return token_; }
+    const std::string& Token() const { return _token; }
     // Throws unless the address is absolute.
     void SetUrl(std::string sURL);
 
@@ -73,13 +73,13 @@ private:
     void add(std::unique_ptr<IAssemble> binding);
     std::shared_ptr<SyncRequest> _post(const std::string& body, std::function<void(bool)> cbFinish);
 
-    Bindings assembles_;
-    std::unique_ptr<IPlantCreator> plantCreator_;
+    Bindings _assembles;
+    std::unique_ptr<IPlantCreator> _plantCreator;
 
     bool logined_ = false;
     std::string userId_;
-    std::string token_;
-    std::string urlHot_;
+    std::string _token;
+    std::string _urlHot;
 };
 
 }  // namespace game

@@ -18,20 +18,20 @@ public:
     DBInt(const DBInt&) = delete;
     DBInt& operator=(const DBInt&) = delete;
 
-    int Get() const { return value_; }
+    int Get() const { return _value; }
     // Emits the old value and the new, even when they are equal.
     void Set(int value);
     // Takes the getter and the setter off the bus.
     void Destroy();
 
-    operator int() const { return value_; }
-    explicit operator float() const { return static_cast<float>(value_); }
-    bool Equals(const DBInt& other) const { return value_ == other.value_; }
+    operator int() const { return _value; }
+    explicit operator float() const { return static_cast<float>(_value); }
+    bool Equals(const DBInt& other) const { return _value == other._value; }
     std::size_t hash() const;
 
-    DBInt& operator+(int other) { return become(std::int64_t{value_} + other); }
-    DBInt& operator-(int other) { return become(std::int64_t{value_} - other); }
-    DBInt& operator*(int other) { return become(std::int64_t{value_} * other); }
+    DBInt& operator+(int other) { return become(std::int64_t{_value} + other); }
+    DBInt& operator-(int other) { return become(std::int64_t{_value} - other); }
+    DBInt& operator*(int other) { return become(std::int64_t{_value} * other); }
     DBInt& operator/(int other);
     DBInt& operator-() { return *this * -1; }
     DBInt& operator++() { return *this + 1; }
@@ -49,8 +49,8 @@ private:
     // Wraps around at 32 bits.
     DBInt& become(std::int64_t value);
 
-    int value_;
-    std::string key_;
+    int _value;
+    std::string _key;
 };
 
 }  // namespace game

@@ -10,14 +10,14 @@ namespace {
 
 struct CommitState {
     int autoSaveIntervalTime = 60;
-    bool prefsSaveWaiting = false;
-    bool isRegisterEnd = false;
+    bool _bPrefsSaveWaiting = false;
+    bool _isRegisterEnd = false;
 };
 
 Task<> commitAtEndOfFrame() {
     co_await endOfFrame();
     Save();
-    global<CommitState>().prefsSaveWaiting = false;
+    global<CommitState>()._bPrefsSaveWaiting = false;
 }
 
 struct Writer {
@@ -120,13 +120,13 @@ void Save() {
 
 void PrefsSave() {
     CommitState& state = global<CommitState>();
-    if (state.autoSaveIntervalTime == 0 || state.prefsSaveWaiting) return;
-    state.prefsSaveWaiting = true;
+    if (state.autoSaveIntervalTime == 0 || state._bPrefsSaveWaiting) return;
+    state._bPrefsSaveWaiting = true;
     AppUtil::startRoutine(commitAtEndOfFrame());
 }
 
 void RegisterApplicationEvent() {
-    if (std::exchange(global<CommitState>().isRegisterEnd, true)) return;
+    if (std::exchange(global<CommitState>()._isRegisterEnd, true)) return;
     AppUtil::OnAppPause().add([](bool paused) {
         if (paused) Save();
     });

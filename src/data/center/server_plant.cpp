@@ -33,15 +33,15 @@ void setAtPath(Json& object, std::string_view path, const Json& value) {
 }  // namespace
 
 ServerPlant::ServerPlant(IDispatchServlet& dispatchServlet, std::string dbName)
-    : dispatchServlet_(dispatchServlet), dbName_(std::move(dbName)) {}
+    : _dispatchServlet(dispatchServlet), _dbName(std::move(dbName)) {}
 
 void ServerPlant::InitQueue(std::string_view userid) {
-    dispatchQueueStorageKey_ = queueKeyOf(userid);
-    queueCache_ = storedQueue(dispatchQueueStorageKey_);
+    _dispatchQueueStorageKey = queueKeyOf(userid);
+    _queueCache = storedQueue(_dispatchQueueStorageKey);
 }
 
 void ServerPlant::AddDataCache(std::string_view key, Json value) {
-    if (dispatchServlet_.Logined()) dataCache_.set(key, std::move(value));
+    if (_dispatchServlet.Logined()) _dataCache.set(key, std::move(value));
 }
 
 void ServerPlant::Send(std::string_view key, Json value) {
@@ -50,40 +50,40 @@ void ServerPlant::Send(std::string_view key, Json value) {
 }
 
 void ServerPlant::pushQueue() {
-    sending_ = false;
-    if (dataCache_.size() == 0) return;
+    _sending = false;
+    if (_dataCache.size() == 0) return;
 
-    const std::size_t batchesInFlight = openDequeue_ ? 1 : 0;
-    if (queueCache_.size() <= batchesInFlight) queueCache_.emplace_back();
-    setAll(queueCache_.back().data, std::exchange(dataCache_, Json::object()));
-    PrefsOperator::SetObject(dispatchQueueStorageKey_, queueCache_);
+    const std::size_t batchesInFlight = _openDequeue ? 1 : 0;
+    if (_queueCache.size() <= batchesInFlight) _queueCache.emplace_back();
+    setAll(_queueCache.back().data, std::exchange(_dataCache, Json::object()));
+    PrefsOperator::SetObject(_dispatchQueueStorageKey, _queueCache);
     DequeueEnabled();
 }
 
 void ServerPlant::DequeueEnabled() {
-    if (!openDequeue_) sendFirstBatch();
+    if (!_openDequeue) sendFirstBatch();
 }
 
 void ServerPlant::DequeueDisable() {
-    if (curRequest_) curRequest_->Abort();
+    if (_curRequest) _curRequest->Abort();
 }
 
 void ServerPlant::sendFirstBatch() {
-    openDequeue_ = !queueCache_.empty() && dispatchServlet_.Logined();
-    if (!openDequeue_) return;
-    curRequest_ = dispatchServlet_.Post(dbName_, queueCache_.front(), [this](bool succeeded) { onPosted(succeeded); });
+    _openDequeue = !_queueCache.empty() && _dispatchServlet.Logined();
+    if (!_openDequeue) return;
+    _curRequest = _dispatchServlet.Post(_dbName, _queueCache.front(), [this](bool succeeded) { onPosted(succeeded); });
 }
 
 void ServerPlant::onPosted(bool succeeded) {
-    curRequest_.reset();
+    _curRequest.reset();
     if (!succeeded) return;
-    if (!queueCache_.empty()) queueCache_.erase(queueCache_.begin());
-    PrefsOperator::SetObject(dispatchQueueStorageKey_, queueCache_);
+    if (!_queueCache.empty()) _queueCache.erase(_queueCache.begin());
+    PrefsOperator::SetObject(_dispatchQueueStorageKey, _queueCache);
     sendFirstBatch();
 }
 
 std::string ServerPlant::GetRemoteData(std::string_view sBody) const {
-    return GetRemoteData(sBody, queueCache_);
+    return GetRemoteData(sBody, _queueCache);
 }
 
 std::string ServerPlant::GetRemoteData(std::string_view sBody, const std::vector<DataInfo>& queue) {
@@ -100,7 +100,7 @@ std::string ServerPlant::GetRemoteData(std::string_view sBody, std::string_view 
 }
 
 std::string ServerPlant::queueKeyOf(std::string_view userid) const {
-    return fmt::format("DispatchQueueStorage.{}.{}", userid, dbName_);
+    return fmt::format("DispatchQueueStorage.{}.{}", userid, _dbName);
 }
 
 }  // namespace game

@@ -51,9 +51,9 @@ public:
     // Dropped while signed out. A later value replaces an earlier one of the same key.
     void AddDataCache(std::string_view key, engine::Json value);
     // Notes that there are changes to push.
-    void Send() { sending_ = true; }
+    void Send() { _sending = true; }
     void Send(std::string_view key, engine::Json value);
-    bool hasChangesToPush() const { return sending_; }
+    bool hasChangesToPush() const { return _sending; }
     // Moves the cached changes into the stored queue, and starts sending it.
     void pushQueue();
 
@@ -71,15 +71,15 @@ private:
     void sendFirstBatch();
     void onPosted(bool succeeded);
 
-    IDispatchServlet& dispatchServlet_;
-    std::string dbName_;
-    std::string dispatchQueueStorageKey_;
-    engine::Json dataCache_ = engine::Json::object();
-    std::vector<DataInfo> queueCache_;
-    std::shared_ptr<SyncRequest> curRequest_;
-    bool sending_ = false;
+    IDispatchServlet& _dispatchServlet;
+    std::string _dbName;
+    std::string _dispatchQueueStorageKey;
+    engine::Json _dataCache = engine::Json::object();
+    std::vector<DataInfo> _queueCache;
+    std::shared_ptr<SyncRequest> _curRequest;
+    bool _sending = false;
     // The first batch is on its way, or has failed. Nothing retries it.
-    bool openDequeue_ = false;
+    bool _openDequeue = false;
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@
 namespace game {
 
 void PrefsStoragePlant::Initialize(std::string dbName) {
-    dbName_ = std::move(dbName);
+    _dbName = std::move(dbName);
 }
 
 void PrefsStoragePlant::Read(const DBField& field) {
@@ -49,7 +49,7 @@ void PrefsStoragePlant::Save() {
 }
 
 const std::string& PrefsStoragePlant::keyOf(std::string_view name) {
-    return key_.assign(dbName_).append(".").append(name);
+    return _stringBuilder.assign(_dbName).append(".").append(name);
 }
 
 DefaultPlantCreator::DefaultPlantCreator() {

@@ -54,8 +54,8 @@ private:
     // Valid until the next call.
     const std::string& keyOf(std::string_view name);
 
-    std::string dbName_;
-    std::string key_;
+    std::string _dbName;
+    std::string _stringBuilder;
 };
 
 // Making one also has the store committed whenever the app is paused.

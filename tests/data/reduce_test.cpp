@@ -1,0 +1,144 @@
+#include "config/conditions.h"
+#include "core/event_bus.h"
+#include "data/player_data_test.h"
+
+namespace game {
+namespace {
+
+using CommonTools::reduce;
+using CommonTools::splitReduce;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(ReduceGrammarTest, EntriesAreReadTokenByToken) {
+    const std::pair<const char*, reduceArg> cases[] = {
+        {"mat=4_-50", {.kind = "mat", .id = 4, .count = -50}},
+        {"Mat=5", {.kind = "Mat", .id = 5}},
+        {"mat=1_+3=9", {.kind = "mat", .id = 1, .count = 3}},
+        {"mat=6_1.5:20", {.kind = "mat", .id = 6, .wish = 20, .count = 1.5_dec}},
+        {"mat=4_1_2", {.kind = "mat", .id = 4, .count = 2}},
+        {"mat=4_3~5@note_x@", {.kind = "mat", .id = 4, .count = 3}},
+    };
+    for (const auto& [text, entry] : cases) EXPECT_THAT(splitReduce(text), ElementsAre(entry)) << text;
+    EXPECT_THAT(splitReduce(""), IsEmpty());
+    for (const char* malformed : {"mat", "mat=4~3", "mat=1_1|", "mat=1_1.-5", "mat=1__5", "mat=1_1:2.5"}) {
+        EXPECT_THROW(splitReduce(malformed), Error) << malformed;
+    }
+
+    const guideDialogArgs trigger = CommonTools::splitAppear("mat101|>=|1_levelopen|<|3");
+    EXPECT_THAT(trigger.type, ElementsAre("mat101", "levelopen"));
+    EXPECT_THAT(trigger.symbol, ElementsAre(">=", "<"));
+    EXPECT_THAT(trigger.sendNum, ElementsAre(1, 3));
+    EXPECT_THROW(CommonTools::splitAppear("mat101|1"), Error);
+}
+
+class ReduceTest : public PlayerDataTest {
+protected:
+    // As a pay button does: the cost first, and the reward once that is met.
+    reduceResultArg buy(const char* cost, const char* reward) {
+        const auto grant = [this, reward] {
+            outcomes.push_back("granted");
+            apply(reward);
+        };
+        return reduce(splitReduce(cost), true, "BuyItem", "shop", grant, [this] { outcomes.push_back("refused"); });
+    }
+
+    std::vector<std::string> outcomes;
+};
+
+TEST_F(ReduceTest, AListIsPaidWholeOrNotAtAll) {
+    const std::string before = stored("MaterialDB.contents");
+    const reduceResultArg check = reduce(splitReduce("mat=1_-200|mat=4_-31"), false);
+    EXPECT_FALSE(check.isEnough);
+    EXPECT_THAT(check.des, ElementsAre(true, false));
+    EXPECT_THAT(popUps(), IsEmpty());
+
+    buy("mat=1_-200|mat=4_-31", "mat=5_1");
+    // Each is affordable alone, but the two rows share one holding.
+    buy("mat=1_-150|mat=2_-150", "mat=5_1");
+    buy("mat=3_-21", "mat=5_1");
+    EXPECT_THROW(apply("mat=1_5|mat=999_1"), Error);
+    EXPECT_THAT(outcomes, ElementsAre("refused", "refused", "refused"));
+    EXPECT_THAT(popUps(), ElementsAre("tipText_05", "tipText_noEnergy"));
+    EXPECT_EQ(stored("MaterialDB.contents"), before);
+
+    EXPECT_TRUE(buy("mat=1_-200|mat=4_-30", "mat=2_7|mat=21_4|mat=21_4|mat=3_99").isEnough);
+    relaunch();
+    EXPECT_EQ(std::tuple(held(1), held(4), held(21), held(3)), std::tuple(7, 0, 5, 30));
+}
+
+TEST_F(ReduceTest, TheCallbackRunsBeforeTheDisplaysHear) {
+    const auto note = [this](const char* what) { outcomes.push_back(what); };
+    GEM().AddEvent(GameEventEnum::ResUpdate, Action<const ReduceList&>([&](const ReduceList&) { note("update"); }));
+    GEM().AddEvent(GameEventEnum::ResFly,
+                   Action<const std::vector<Vec3>&, const ReduceList&>([&](const auto&, const auto&) { note("fly"); }));
+    GEM().AddEvent(GameEventEnum::UnLockPosEvent, Action<>([&] { note("markers"); }));
+
+    for (const reduceType mode : {reduceType::fly, reduceType::none, reduceType::update}) {
+        reduce(
+            splitReduce("mat=1_1"), true, "", "", [&] { note("act"); }, {}, mode);
+    }
+    EXPECT_THAT(outcomes, ElementsAre("act", "fly", "markers", "act", "markers", "act", "update", "markers"));
+}
+
+TEST_F(ReduceTest, TimersAreExtendedOrRestarted) {
+    pass(kHour);
+    apply("MatLimit=3_600|matcd=3_60|matlimit=3_100.9");
+    const auto energy = DB::Mat().getMat("hp");
+    EXPECT_EQ(energy->timerEnd(kUnlimitedTimer), now() + 700);
+    EXPECT_EQ(energy->timer(kRegenerationTimer).timeCD, 60);
+    EXPECT_EQ(energy->count, 20);
+
+    reduce({{.kind = "matlimit", .id = 3, .rePlay = true, .count = 5}}, true);
+    EXPECT_EQ(energy->timerEnd(kUnlimitedTimer), now() + 5);
+
+    ReduceList difference;
+    CommonTools::resultReduce(difference, 3, "MAT*1.99_matlimit+3600", 1.5f);
+    EXPECT_THAT(difference, ElementsAre(reduceArg{.kind = "mat", .id = 3, .count = 19, .initV = 1.5f},
+                                        reduceArg{.kind = "matlimit", .id = 3, .count = 3600, .initV = 1.5f}));
+    EXPECT_THROW(CommonTools::resultReduce(difference, 3, "100", 1), Error);
+}
+
+TEST_F(ReduceTest, OnlyAWatchedVideoGrants) {
+    EXPECT_TRUE(reduce(splitReduce("ad=1_1"), false).isEnough);
+    for (const auto video : {Shell::Video::ClosedEarly, Shell::Video::NoneLoaded, Shell::Video::Watched}) {
+        host->shell().video = video;
+        // The diamonds beside the video are never given: such a list is only a gate.
+        EXPECT_FALSE(buy("ad=1_0|mat=4_5", "mat=1_50").isEnough);
+        frames(5);
+    }
+    EXPECT_THAT(outcomes, ElementsAre("refused", "refused", "granted"));
+    EXPECT_EQ(std::tuple(held(1), held(4), DB::Task().TaskAdBox()), std::tuple(250, 30, 1));
+}
+
+TEST_F(ReduceTest, OnlyACompletedPurchaseGrants) {
+    for (const auto purchase : {Shell::Purchase::Failed, Shell::Purchase::Cancelled, Shell::Purchase::Bought}) {
+        host->shell().purchase = purchase;
+        EXPECT_FALSE(buy("pay=7_1", "mat=4_500").isEnough);
+        EXPECT_EQ(held(4), 30);
+        frames(5);
+    }
+    EXPECT_THAT(outcomes, ElementsAre("refused", "refused", "granted"));
+    EXPECT_EQ(timesSent("Shoping_Commodity_Paid"), 1);
+
+    // A fault anywhere in the list is found before the store is asked for money.
+    EXPECT_THROW(buy("pay=7_1|mat=999_1", "mat=4_500"), Error);
+    frames(5);
+    relaunch();
+    EXPECT_EQ(held(4), 530);
+}
+
+TEST_F(ReduceTest, StartingAndVersionGrantsAreGivenOnce) {
+    apply("mat=4_-30");
+    for (const auto& [version, diamonds] : {std::pair{"1.0", 0}, {"1.2.3", 20}, {"1.2.3", 20}, {"1.2.4", 20}}) {
+        appVersion = version;
+        relaunch();
+        EXPECT_EQ(held(4), diamonds) << version;
+    }
+    EXPECT_FALSE(DB::Mat().getMat("key1", true));
+    EXPECT_EQ(DB::Mat().getMat("oldCoin")->count, 200);
+    EXPECT_EQ(DB::Mat().getMat("unheard of")->id, 1'000'000'000);
+}
+
+}  // namespace
+}  // namespace game
