@@ -2,21 +2,35 @@
 
 #include <box2d/b2_collision.h>
 #include <box2d/b2_polygon_shape.h>
+#include <algorithm>
 
 #include "engine/scene/world.h"
 
 namespace engine {
 namespace {
 
-// The tree can't hold a box that isn't finite.
+constexpr float kCellSize = 2;
+
 bool hasArea(const Shape2D& shape) {
     const float size = shape.isBox ? shape.halfSize.x * shape.halfSize.y : shape.radius;
     return size > 0 && std::isfinite(size + shape.center.x + shape.center.y + shape.degrees);
 }
 
-b2AABB boundsOf(const Shape2D& shape) {
+// At most `limit` cells across, since further ones would share buckets with the first.
+ColliderIndex::Cells cellsOf(const Shape2D& shape, int limit) {
+    if (!hasArea(shape)) return {};
+    const auto cellAt = [](Vec2 point) { return Vec2i(glm::floor(glm::clamp(point / kCellSize, -1e6f, 1e6f))); };
     const Rect bounds = shape.bounds();
-    return {{bounds.x, bounds.y}, {bounds.max().x, bounds.max().y}};
+    const Vec2i first = cellAt(bounds.min());
+    return {first, glm::min(cellAt(bounds.max()), first + limit - 1)};
+}
+
+template <class Buckets, class Visit>
+void forEachBucket(Buckets& buckets, const ColliderIndex::Cells& cells, const Visit& visit) {
+    const unsigned across = std::size(buckets);
+    for (int y = cells.first.y; y <= cells.last.y; ++y) {
+        for (int x = cells.first.x; x <= cells.last.x; ++x) visit(buckets[y % across][x % across]);
+    }
 }
 
 b2PolygonShape polygonOf(const Shape2D& box) {
@@ -27,7 +41,8 @@ b2PolygonShape polygonOf(const Shape2D& box) {
 }
 
 bool overlap(const Shape2D& a, const Shape2D& b) {
-    if (!a.isBox && !b.isBox) return glm::distance(a.center, b.center) <= a.radius + b.radius;
+    if (!a.isBox && !b.isBox)
+        return lengthSquared(a.center - b.center) <= (a.radius + b.radius) * (a.radius + b.radius);
     if (!a.isBox) return overlap(b, a);
     if (!b.isBox) {
         const Vec2 local = rotated(b.center - a.center, -a.degrees);
@@ -40,21 +55,6 @@ bool overlap(const Shape2D& a, const Shape2D& b) {
     return b2TestOverlap(&first, 0, &second, 0, unmoved, unmoved);
 }
 
-struct TreeQuery {
-    const b2DynamicTree& tree;
-    const Shape2D& shape;
-    LayerMask layers;
-    ColliderIndex::Entries& found;
-
-    bool QueryCallback(int proxy) {
-        const auto* entry = static_cast<const ColliderIndex::Entry*>(tree.GetUserData(proxy));
-        if (overlap(shape, entry->shape) && (layers & layerMask(entry->collider->gameObject().layer()))) {
-            found.push_back(entry);
-        }
-        return true;
-    }
-};
-
 }  // namespace
 
 void ColliderIndex::add(Collider2D& collider) {
@@ -65,7 +65,7 @@ void ColliderIndex::add(Collider2D& collider) {
 void ColliderIndex::remove(Collider2D& collider) {
     for (auto [at, end] = entries_.equal_range(&collider.gameObject()); at != end; ++at) {
         if (at->second.collider != &collider) continue;
-        if (at->second.proxy != b2_nullNode) tree_.DestroyProxy(at->second.proxy);
+        moveTo(at->second, {});
         entries_.erase(at);
         collider.gameObject().changeMoveWatchers(-1);
         return;
@@ -83,22 +83,28 @@ void ColliderIndex::refreshMoved() {
 }
 
 void ColliderIndex::place(Entry& entry) {
-    const Vec2 before = entry.shape.center;
     entry.shape = entry.collider->worldShape();
-    const Vec2 step = entry.shape.center - before;
-    if (!hasArea(entry.shape)) {
-        if (entry.proxy != b2_nullNode) tree_.DestroyProxy(std::exchange(entry.proxy, b2_nullNode));
-    } else if (entry.proxy == b2_nullNode) {
-        entry.proxy = tree_.CreateProxy(boundsOf(entry.shape), &entry);
-    } else {
-        tree_.MoveProxy(entry.proxy, boundsOf(entry.shape), {step.x, step.y});
-    }
+    moveTo(entry, cellsOf(entry.shape, kBucketsAcross));
+}
+
+void ColliderIndex::moveTo(Entry& entry, const Cells& cells) {
+    if (cells == entry.cells) return;
+    forEachBucket(buckets_, entry.cells, [&](Entries& bucket) { std::erase(bucket, &entry); });
+    entry.cells = cells;
+    forEachBucket(buckets_, entry.cells, [&](Entries& bucket) { bucket.push_back(&entry); });
 }
 
 void ColliderIndex::query(const Shape2D& shape, LayerMask layers, Entries& found) const {
-    if (!hasArea(shape)) return;
-    TreeQuery query{tree_, shape, layers, found};
-    tree_.Query(&query, boundsOf(shape));
+    found.clear();
+    forEachBucket(buckets_, cellsOf(shape, kBucketsAcross), [&](const Entries& bucket) {
+        for (const Entry* entry : bucket) {
+            if (overlap(shape, entry->shape) && (layers & layerMask(entry->collider->gameObject().layer()))) {
+                found.push_back(entry);
+            }
+        }
+    });
+    std::ranges::sort(found, {}, &Entry::serial);
+    found.erase(std::ranges::unique(found).begin(), found.end());
 }
 
 }  // namespace engine

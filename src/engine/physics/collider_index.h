@@ -1,8 +1,7 @@
-// The enabled colliders, in a tree of bounding boxes that is brought up to date only for those that have moved.
-// Internal to engine/physics.
+// The enabled colliders, sorted into the cells of an endless grid, and sorted again only when they move. A query
+// costs the same however many colliders lie elsewhere. Internal to engine/physics.
 #pragma once
 
-#include <box2d/b2_dynamic_tree.h>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -14,12 +13,20 @@ namespace engine {
 
 class ColliderIndex {
 public:
+    // The cells that a shape touches; none for a shape without area.
+    struct Cells {
+        Vec2i first{0};
+        Vec2i last{-1};
+
+        bool operator==(const Cells&) const = default;
+    };
+
     struct Entry {
         Handle<Collider2D> collider;
         // Rises with every enabling, so a collider that comes back from a pool is a new party to contacts.
         std::uint64_t serial = 0;
         Shape2D shape;
-        int proxy = b2_nullNode;  // none while the shape has no area
+        Cells cells;
     };
     using Entries = std::vector<const Entry*>;
 
@@ -28,15 +35,18 @@ public:
     void refresh(const GameObject& object);
     void refreshMoved();
 
-    // Appends what overlaps `shape`, in no particular order.
+    // Fills `found` with what overlaps `shape`, oldest first.
     void query(const Shape2D& shape, LayerMask layers, Entries& found) const;
     const std::unordered_multimap<const GameObject*, Entry>& entries() const { return entries_; }
 
 private:
     void place(Entry& entry);
+    void moveTo(Entry& entry, const Cells& cells);
 
     std::unordered_multimap<const GameObject*, Entry> entries_;
-    b2DynamicTree tree_;
+    // Cells far apart share a bucket, so the grid takes a fixed room.
+    static constexpr int kBucketsAcross = 64;
+    Entries buckets_[kBucketsAcross][kBucketsAcross];
     std::uint64_t lastSerial_ = 0;
 };
 

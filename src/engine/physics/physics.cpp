@@ -31,7 +31,6 @@ const ColliderIndex& freshIndex() {
 Colliders overlapShape(const Shape2D& shape, LayerMask layers) {
     ColliderIndex::Entries found;
     freshIndex().query(shape, layers, found);
-    std::ranges::sort(found, {}, &Entry::serial);
 
     Colliders colliders;
     colliders.reserve(found.size());
@@ -45,7 +44,6 @@ std::vector<Contact> findContacts() {
     ColliderIndex::Entries touching;
     for (const auto& [object, trigger] : index.entries()) {
         if (!trigger.collider->isTrigger) continue;
-        touching.clear();
         index.query(trigger.shape, trigger.collider->contactMask, touching);
         for (const Entry* other : touching) {
             if (&other->collider->gameObject() == object) continue;
