@@ -1,5 +1,6 @@
 #include "game_components.h"
 
+#include "battle/components.h"
 #include "boot/components.h"
 #include "core/components.h"
 #include "ui/framework/components.h"
@@ -10,6 +11,7 @@
 namespace game {
 
 void registerGameComponents() {
+    registerBattleComponents();
     registerBootComponents();
     registerCoreComponents();
     registerFrameworkComponents();

@@ -33,6 +33,9 @@ T takeRandom(std::vector<T>& list) {
 // no projectile ever stands still.
 Vec3 headingTo(Vec3 from, Vec3 to);
 
+// The point for the UI camera that covers this point of the field on the screen.
+Vec3 toUiPoint(Vec3 fieldPoint);
+
 void playSound(const std::string& address);
 // A toast with the text of that key.
 void showTip(const std::string& key);

@@ -39,7 +39,6 @@ private:
     float hitJinage = 0.5f;  // the interval
     float currentCountTime = 0;
     float continueTime = 0;
-    int litInFrame_ = 0;
 };
 
 }  // namespace game
