@@ -4,6 +4,8 @@
 #include "boot/components.h"
 #include "core/components.h"
 #include "ui/framework/components.h"
+#include "ui/guide/components.h"
+#include "ui/meta/home/components.h"
 #include "ui/meta/loading/components.h"
 #include "ui/widgets/components.h"
 #include "util/components.h"
@@ -15,6 +17,8 @@ void registerGameComponents() {
     registerBootComponents();
     registerCoreComponents();
     registerFrameworkComponents();
+    registerGuideComponents();
+    registerHomeComponents();
     registerLoadingComponents();
     registerUtilComponents();
     registerWidgetComponents();

@@ -82,6 +82,21 @@ Task<> bgScroll::buildStrip(ItemPrefab cell) {
     list->movePageViewIndex = true;
 }
 
+void bgScroll::update() {
+    if (!list || !list->movePageViewIndex || list->ItemCount() == 0) return;
+    const Vec2 pageSize = gameObject().get<RectTransform>()->size();
+    const ScrollListItemModel& page = list->GetData(0);
+    if (pageSize != Vec2(page.width, page.height)) startRoutine(refit(pageSize));
+}
+
+Task<> bgScroll::refit(Vec2 pageSize) {
+    list->movePageViewIndex = false;
+    list->resizeEntries(pageSize);
+    co_await endOfFrame();
+    list->setPageViewIndex(list->pageViewIndex());
+    list->movePageViewIndex = true;
+}
+
 void bgScroll::makeList(const ItemPrefab& cell) {
     adopt(
         std::make_unique<HorizontalScrollList>(scroll, cell, HorizontalLayoutSettings{padding1, padding2, scrollGap}));

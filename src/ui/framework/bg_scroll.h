@@ -31,6 +31,8 @@ public:
     void fields(Fields& f) override;
     void awake() override;
     void onDisable() override;
+    // A desktop window can change its shape at any time, and the pages must follow.
+    void update() override;
 
     Handle<ScrollRect> scroll;
     float scrollGap = 0;
@@ -48,6 +50,7 @@ public:
 
 private:
     Task<> buildStrip(ItemPrefab cell);
+    Task<> refit(Vec2 pageSize);
     void makeList(const ItemPrefab& cell);
     void movePageBeforeCallBack(int index, bool hasAnima, bool isClick);
     void movePageCallBack(int index, bool hasAnima, bool isClick);

@@ -158,6 +158,17 @@ void BaseScrollList::Refresh() {
     for (const Shown& shown : std::vector(_showingItems)) onRenderItem(*shown.item, shown.item->data, false);
 }
 
+void BaseScrollList::resizeEntries(Vec2 size) {
+    itemDefaultfSize = size;
+    for (const Model& model : _itemModels) {
+        model->width = size.x;
+        model->height = size.y;
+    }
+    for (const Shown& shown : _showingItems) shown.item->rectTransform->setSize(size);
+    for (const Handle<ScrollListItem>& item : _recycledItems) item->rectTransform->setSize(size);
+    MarkDirty(true);
+}
+
 bool BaseScrollList::isBottomAnchored() const {
     return content->anchorMin() == Vec2(0) && content->anchorMax() == Vec2(1, 0) && content->pivot() == Vec2(0);
 }

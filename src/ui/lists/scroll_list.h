@@ -63,6 +63,8 @@ public:
     virtual void ScrollToPosition(Vec2 position) = 0;
     // Renders the entries in view again.
     virtual void Refresh() = 0;
+    // Gives every entry, and every object made so far, this size.
+    virtual void resizeEntries(Vec2 size) = 0;
 
     // -1 outside paging. Setting it moves to that page.
     virtual int pageViewIndex() const = 0;
@@ -130,6 +132,7 @@ public:
 
     void ScrollToPosition(Vec2 position) override;
     void Refresh() override;
+    void resizeEntries(Vec2 size) override;
     int pageViewIndex() const override { return m_setPageViewIndex; }
     void setPageViewIndex(int page) override;
 

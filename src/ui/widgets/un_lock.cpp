@@ -1,6 +1,7 @@
 #include "ui/widgets/un_lock.h"
 
 #include "boot/scene_manager.h"
+#include "config/condition_holds.h"
 #include "config/config_manager.h"
 #include "config/guide_tables.h"
 #include "config/task_tables.h"
@@ -10,11 +11,6 @@
 
 namespace game {
 namespace {
-
-bool conditionHolds(int value, std::string_view symbol, int threshold) {
-    if (value == threshold) return symbol == "=" || symbol == ">=" || symbol == "<=";
-    return value > threshold ? symbol == ">" || symbol == ">=" : symbol == "<" || symbol == "<=";
-}
 
 bool reached(const funcBtnPosDes& place) {
     if (place.conditionStr == "LevelOpen") return DB::User().MaxLv() >= place.count;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Lets templates name the overlay guide.
+void registerGuideComponents();
+
+}  // namespace game

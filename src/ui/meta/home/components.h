@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Lets templates name the home's screens and widgets.
+void registerHomeComponents();
+
+}  // namespace game
