@@ -3,6 +3,7 @@
 #include "battle/components.h"
 #include "boot/components.h"
 #include "core/components.h"
+#include "ui/battle/components.h"
 #include "ui/framework/components.h"
 #include "ui/guide/components.h"
 #include "ui/meta/home/components.h"
@@ -14,6 +15,7 @@ namespace game {
 
 void registerGameComponents() {
     registerBattleComponents();
+    registerBattleScreenComponents();
     registerBootComponents();
     registerCoreComponents();
     registerFrameworkComponents();

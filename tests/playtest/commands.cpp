@@ -9,6 +9,7 @@
 #include "engine/render/screenshot.h"
 #include "engine/scene/time.h"
 #include "engine/ui/label.h"
+#include "playtest/bot.h"
 #include "playtest/monkey.h"
 #include "playtest/save_commands.h"
 
@@ -129,6 +130,14 @@ void shot(Playthrough& play, Arguments& args) {
     saveScreenshot(args.word());
 }
 
+template <Bot::Effort effort>
+void bot(Playthrough& play, Arguments& args) {
+    Bot player(play.player(), effort);
+    const std::string& goal = args.word();
+    if (goal == "until") return player.playUntil(std::string_view(args.word()));
+    player.playBattles(parseInt(goal));
+}
+
 void monkey(Playthrough& play, Arguments& args) {
     for (int left = parseInt(args.word()); left > 0; --left) {
         Player player = play.player();
@@ -211,6 +220,8 @@ constexpr Command kCommands[] = {
     {"shot", shot},
     {"away", [](Playthrough& play, Arguments& args) { play.host().away(args.number()); }},
     {"relaunch", [](Playthrough& play, Arguments& args) { play.close(args.numberOr(0)); }},
+    {"bot", bot<Bot::Effort::Full>},
+    {"lazybot", bot<Bot::Effort::Lazy>},
     {"monkey", monkey},
     {"scene", [](Playthrough& play, Arguments& args) { play.setScene(args.word()); }},
     {"size", [](Playthrough& play, Arguments& args) { play.setSize(args.word()); }},

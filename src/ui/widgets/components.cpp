@@ -8,12 +8,13 @@
 #include "ui/widgets/new_pay_btn.h"
 #include "ui/widgets/res_obj.h"
 #include "ui/widgets/res_obj2.h"
+#include "ui/widgets/skill_add.h"
 #include "ui/widgets/un_lock.h"
 
 namespace game {
 
 void registerWidgetComponents() {
-    registerComponents<MButton, newPayBtn, awardObj, unLock>();
+    registerComponents<MButton, newPayBtn, awardObj, skillAdd, unLock>();
     registerComponents<MoveBezier, flyObj, resObj, resObj2>();
     registerComponents<playerLvObj, boxLvObj, passLvObj, boxLvDesObj, desAttObj>();
 }

@@ -1,0 +1,183 @@
+#include "playtest/bot.h"
+
+#include <algorithm>
+
+#include "battle/battle_rules.h"
+#include "battle/game_controller.h"
+#include "battle/grid_obj.h"
+#include "battle/hero_obj.h"
+#include "boot/scene_manager.h"
+#include "config/skill_tables.h"
+#include "core/static_data.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "ui/battle/select_box_rouge.h"
+#include "ui/framework/ui_base.h"
+
+namespace playtest {
+
+using namespace game;
+
+namespace {
+
+constexpr double kSecondsBetweenLooks = 0.25;
+// Longer than any battle.
+constexpr double kStuckSeconds = 1500;
+// A round's power is paid after its warning and its reward tip.
+constexpr double kSecondsUntilPaid = 4;
+
+bool isInBattle() {
+    return StaticData::Instance().GameControl && world().sceneCount() == 1 && find("UIGame");
+}
+
+bool isHome() {
+    return SceneManager::Instance().nowUseScene() == kMainScene && world().sceneCount() == 1;
+}
+
+Vec2 slotPoint(const HeroObj& piece) {
+    return pointOn(battle().findGrid(piece)->gameObject());
+}
+
+bool canMerge(const HeroObj& a, const HeroObj& b) {
+    const int topGrade = a.isBox() ? HeroObj::kTopBoxGrade : HeroObj::kTopGrade;
+    return a.herodId == b.herodId && a.mergeLv == b.mergeLv && a.mergeLv < topGrade;
+}
+
+int columnStrength(int column) {
+    int strength = 0;
+    for (const Handle<HeroObj>& piece : battle().hero) {
+        if (piece->column == column && !piece->isBox()) strength += 1 << piece->mergeLv;
+    }
+    return strength;
+}
+
+// More damage first, then the higher grade.
+int worthOf(const SkillValueConfig& offer) {
+    const bool addsDamage = offer.SkillId == SkillId::kAttack || offer.SkillId == SkillId::kAttackSpeed;
+    return offer.Grade + (addsDamage ? 2 : 0);
+}
+
+bool closesItsScreen(const Handle<GameObject>& button) {
+    const Handle<UIBase> screen = button->getInParent<UIBase>();
+    return screen && screen->closeBtn && button == &screen->closeBtn->gameObject();
+}
+
+}  // namespace
+
+void Bot::playBattles(int count) {
+    for (int played = 0; played < count; ++played) {
+        playUntil(isInBattle);
+        playUntil(isHome);
+    }
+}
+
+void Bot::playUntil(std::string_view name) {
+    playUntil([name] { return !findAll(name).empty(); });
+}
+
+void Bot::playUntil(const std::function<bool()>& done) {
+    const double deadline = Time::unscaledNow() + kStuckSeconds;
+    for (player_.frames(1); !done(); player_.wait(kSecondsBetweenLooks)) {
+        if (Time::unscaledNow() > deadline) fail("the bot has got nowhere in {} s", kStuckSeconds);
+        if (EventSystem::inputEnabled()) act();
+    }
+}
+
+void Bot::act() {
+    if (isHome()) return actAtHome();
+    if (!isInBattle() || answerScreen() || battle().isOver()) return;
+    if (battle().isGuideIng) return followTutorial();
+    if (effort_ == Effort::Lazy || !improveBoard()) keepFighting();
+}
+
+void Bot::actAtHome() {
+    if (tapIfFree("playBtn")) return player_.wait(1);
+    const std::vector<Handle<GameObject>> targets = tappableObjects();
+    if (targets.empty()) return;
+    // Without a close button it tries what is in front first.
+    const auto close = std::ranges::find_if(targets, closesItsScreen);
+    const Handle<GameObject> other = targets[targets.size() - 1 - tapsAtHome_++ % targets.size()];
+    player_.tap(pointOn(close == targets.end() ? *other : **close));
+    player_.wait(0.5);
+}
+
+bool Bot::answerScreen() {
+    if (StaticData::Instance().OpenUI.empty()) return false;
+    for (const char* way : {"uiRougeBoxDes/Close", "UIPauseNew/ReplayBtn", "UIFail/toSettBtn", "UISettlement/toMainBtn",
+                            "UISkill/okBtn"}) {
+        if (tapIfFree(way)) return true;
+    }
+    if (!battle().hadShowRougeSkillUi) return false;
+    pickSkill();
+    return true;
+}
+
+void Bot::pickSkill() {
+    const auto cards = find("UIRouge")->getAllInChildren<selectBoxRouge>();
+    const auto best = std::ranges::max_element(cards, {}, [](const auto& card) { return worthOf(*card->offer()); });
+    if ((*best)->gameObject().getInChildren<Button>()->enabled()) player_.tap(pointOn((*best)->gameObject()));
+}
+
+void Bot::followTutorial() {
+    const std::vector<Handle<GameObject>> marks = findAll("gridSlicing");
+    if (marks.size() == 2) return player_.drag(pointOn(*marks[0]), pointOn(*marks[1]));
+    if (marks.size() == 1) return doubleTap(pointOn(*marks[0]));
+    for (const char* lit : {"TapToGoOn", "buyBtn", "fightBtn"}) {
+        if (tapIfFree(lit)) return;
+    }
+}
+
+bool Bot::improveBoard() {
+    return buy() || merge() || openBox();
+}
+
+bool Bot::buy() {
+    const GameController& game = battle();
+    return game.power() >= game.getCurrenPower() && game.getCancreatePos() != kNoSlot && tapIfFree("buyBtn");
+}
+
+// The result goes to the weaker of the two columns.
+bool Bot::merge() {
+    const std::vector<Handle<HeroObj>> pieces = battle().hero;
+    for (const Handle<HeroObj>& from : pieces) {
+        for (const Handle<HeroObj>& to : pieces) {
+            if (from == to || !canMerge(*from, *to) || columnStrength(to->column) > columnStrength(from->column))
+                continue;
+            player_.drag(slotPoint(*from), slotPoint(*to), 0.15);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Bot::openBox() {
+    const auto box = std::ranges::find_if(battle().hero, &HeroObj::isBox);
+    if (box == battle().hero.end()) return false;
+    doubleTap(slotPoint(**box));
+    return true;
+}
+
+void Bot::keepFighting() {
+    if (isEndless() || battle().isGameFight) {
+        lastFought_ = Time::unscaledNow();
+        if (Time::scale() == 1) tapIfFree("fastBtn");
+    } else if (Time::unscaledNow() - lastFought_ >= kSecondsUntilPaid) {
+        tapIfFree("fightBtn");
+    }
+}
+
+bool Bot::tapIfFree(std::string_view name) {
+    const Handle<GameObject> object = find(name);
+    if (!object || coverOf(*object)) return false;
+    player_.tap(pointOn(*object));
+    return true;
+}
+
+void Bot::doubleTap(Vec2 point) {
+    player_.tap(point);
+    player_.wait(0.1);
+    player_.tap(point);
+}
+
+}  // namespace playtest
