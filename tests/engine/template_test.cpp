@@ -32,6 +32,8 @@ struct Lamp : Component {
     int wattsOfOtherOnWaking = -1;
 };
 
+struct Floodlight : Lamp {};
+
 class TemplateTest : public EngineTest {
 protected:
     TemplateTest() {
@@ -55,6 +57,16 @@ protected:
 
     TempFolder content;
 };
+
+TEST_F(TemplateTest, AComponentThatExtendsAnIncludedOneTakesItsPlaceAndItsFields) {
+    registerComponents<Floodlight>();
+    const auto post = make(R"(<object from="Test/Post"><Floodlight extends="Lamp" label="bright"/></object>)");
+    EXPECT_EQ(post->getAll<Lamp>().size(), 1u);
+    EXPECT_EQ(post->get<Floodlight>()->watts, 1);
+    EXPECT_EQ(post->get<Floodlight>()->label, "bright");
+    EXPECT_THAT([] { make(R"(<object name="Bare"><Floodlight extends="Lamp"/></object>)"); },
+                ThrowsMessage<Error>(HasSubstr("has no Lamp")));
+}
 
 TEST_F(TemplateTest, IncludesTakeParametersAndOverrides) {
     const auto street = make(R"(<object name="Street" layer="UI" rotation="30">

@@ -49,7 +49,7 @@ void awardObj::fields(Fields& f) {
 void awardObj::init(const reduceArg& entry, bool showCount, const std::string& resImgStr, bool showMask) {
     reduce = entry;
     text->gameObject().setActive(showCount);
-    if (clickBtn) clickBtn->onClick.clear();
+    onTap(nullptr);
     if (resObjTips) resObjTips->setActive(false);
     if (resImgStr.empty()) {
         showOwnPicture();
@@ -89,8 +89,12 @@ void awardObj::showOwnPicture() {
     }
 }
 
+// An icon with nothing to open leaves its taps to whatever holds it.
 void awardObj::onTap(Action<> open) {
-    if (clickBtn) clickBtn->onClick.add(std::move(open));
+    if (!clickBtn) return;
+    clickBtn->onClick.clear();
+    clickBtn->setEnabled(static_cast<bool>(open));
+    if (open) clickBtn->onClick.add(std::move(open));
 }
 
 void awardObj::showFrame(bool isHeroCard) {

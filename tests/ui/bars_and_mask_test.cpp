@@ -1,0 +1,56 @@
+#include <random>
+
+#include "boot/ui_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "ui/framework/ui_mask.h"
+#include "ui/framework/ui_top.h"
+#include "ui/home_test.h"
+
+namespace game {
+namespace {
+
+using BarsAndMaskTest = HomeTest;
+
+TEST_F(BarsAndMaskTest, ScreensOpenedAndClosedInAnyOrderLeaveThemRight) {
+    // In rising order of their layers. The second hides the top bar.
+    const std::vector<std::string> screens{"Test/Popup", "Test/Page", "Test/Prize"};
+    content.write("Test/Popup.prefab", R"(<object name="Popup" from="UI/UICommon/PopupScreen"/>)");
+    content.write("Test/Page.prefab", R"(<object name="Page" from="UI/UICommon/PopupScreen" order="20" top="hide"/>)");
+    content.write("Test/Prize.prefab", R"(<object name="Prize" from="UI/UICommon/OverlayScreen" order="30"/>)");
+    goHome();
+    UIManager& manager = UIManager::Instance();
+    const auto mask = manager.GetTemplete("UI/UICommon/UIMask")->gameObject().get<UIMask>();
+    const auto top = manager.GetTemplete("UI/UICommon/UITop")->gameObject().get<UITop>();
+
+    std::mt19937 random(7);
+    std::vector<std::string> open;  // in the order of opening
+    for (int round = 0; round < 60; ++round) {
+        for (int action = 0; action < 4; ++action) {
+            const std::string& screen = screens[random() % screens.size()];
+            std::erase(open, screen);
+            if (random() % 5 < 2) {
+                manager.ShowUI(screen);
+                open.push_back(screen);
+            } else if (const auto shown = manager.GetTemplete(screen)) {
+                shown->HideSelf();
+            }
+            player.frames(static_cast<int>(random() % 8));
+        }
+        player.wait(0.5);
+
+        SCOPED_TRACE(fmt::format("round {}, {} open", round, open.size()));
+        EXPECT_TRUE(playtest::find("UIBottom"));
+        EXPECT_EQ(top->gameObject().activeSelf(), open.empty() || open.back() != "Test/Page");
+        EXPECT_EQ(top->settingBtn->gameObject().activeSelf(), open.empty());
+        ASSERT_EQ(mask->gameObject().activeSelf(), !open.empty());
+        if (open.empty()) continue;
+        EXPECT_EQ(mask->gameObject().parent(), manager.GetTemplete(open.back())->gameObject().parent());
+        EXPECT_EQ(mask->gameObject().siblingIndex(), 0);
+        const double steps = static_cast<double>(open.size() - 1);
+        EXPECT_NEAR(mask->maskImg->color.a, mask->initGrap.a + steps * mask->everyAddAlpha, 1e-4);
+    }
+}
+
+}  // namespace
+}  // namespace game
