@@ -139,7 +139,7 @@ StepRoutine LoadConfig(LoadStepWatch watch) {
     const auto step = watch.NewStep("LoadConfig");
     setCaption("Loading Config...");
     ConfigManager::Instance().LoadAllConfigs();
-    for (LoadShare loads; loads.pending();) co_yield kTablesShare* loads.measure();
+    for (LoadShare loads; loads.pending();) co_yield loads.measure() * kTablesShare;
 
     ConfigManager::Instance().BuildRefs();
     StaticData::Instance().initMatSpr();

@@ -63,16 +63,17 @@ void Loom::RunAction(const Job& action, std::atomic<int>& numThreads) {
 // The actions run outside the lock, so they may queue more.
 void Loom::update() {
     now_ = Time::now();
-    std::vector<Job> _currentActions;
-    std::vector<DelayedQueueItem> _currentDelayed;
-    {
-        const std::scoped_lock lock(mutex_);
-        _currentActions.swap(_actions);
-        for (DelayedQueueItem& item : std::exchange(_delayed, {})) {
-            (item.time <= now_ ? _currentDelayed : _delayed).push_back(std::move(item));
-        }
-    }
+    std::unique_lock lock(mutex_);
+    const std::vector<Job> _currentActions = std::exchange(_actions, {});
+    lock.unlock();
     for (const Job& action : _currentActions) contain("a queued action", action);
+
+    std::vector<DelayedQueueItem> _currentDelayed;
+    lock.lock();
+    for (DelayedQueueItem& item : std::exchange(_delayed, {})) {
+        (item.time <= now_ ? _currentDelayed : _delayed).push_back(std::move(item));
+    }
+    lock.unlock();
     for (const DelayedQueueItem& item : _currentDelayed) contain("a delayed action", item.action);
 }
 

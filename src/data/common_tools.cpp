@@ -11,8 +11,8 @@
 #include "config/economy_tables.h"
 #include "config/ids.h"
 #include "core/event_bus.h"
+#include "core/game_clock.h"
 #include "core/static_data.h"
-#include "core/time_thread.h"
 #include "data/db.h"
 #include "engine/base/strings.h"
 #include "services/ad_manager.h"
@@ -49,7 +49,7 @@ Decimal capped(Decimal count, int materialId) {
 }
 
 void extendTimer(MatArg& holding, const reduceArg& entry) {
-    const std::int64_t now = TimeThread::Instance().crr_Time;
+    const std::int64_t now = gameClock();
     timeDes& timer = holding.timer(toLower(entry.kind));
     if (entry.rePlay || timer.endTime < now) timer = {.timeCD = 0, .endTime = now};
     timer.endTime += entry.count.toInt();

@@ -28,7 +28,7 @@ Decimal removeAdHolding() {
 }  // namespace
 
 AdGate AdManager::canShow(int id) const {
-    const Row<CommonCDConfig> row = GetConfig<CommonCDConfigTable>()->GetRowData(id);
+    const Row<CommonCDConfig> row = GetConfig<CommonCDConfigTable>()->Rows.valueOr(id);
     if (!row) return {};
     AdGate gate{
         .open = DB::User().canUnLock(row->UnLockCondition), .placementStr = row->ThinkEvent, .oneIndex = row->OneIndex};

@@ -2,7 +2,7 @@
 
 #include "boot/ui_manager.h"
 #include "core/event_bus.h"
-#include "core/records/time_obj_arg.h"
+#include "core/records/make_countdown.h"
 #include "data/db.h"
 #include "engine/base/json.h"
 #include "services/app_object.h"
@@ -19,12 +19,7 @@ constexpr int kLoadWaitSeconds = 20;
 constexpr int kReloadSeconds = 3600;
 
 Countdown startCountdown(const std::string& key, int seconds, Action<> atEnd) {
-    const auto countdown = std::make_shared<timeObjArg>();
-    countdown->oneIndex = key;
-    countdown->timeType = timeType::cd;
-    countdown->timeValue = seconds;
-    countdown->objCanHide = true;
-    countdown->action.set(key, std::move(atEnd));
+    const Countdown countdown = makeCountdown(key, timeType::cd, seconds, std::move(atEnd));
     GEM().OnEvent(GameEventEnum::TimeThread, countdown);
     return countdown;
 }

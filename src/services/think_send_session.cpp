@@ -1,4 +1,4 @@
-#include "core/time_thread.h"
+#include "core/game_clock.h"
 #include "data/db.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/device.h"
@@ -16,7 +16,7 @@ void UpdateSuperProperties() {
 
 void Start_Login() {
     ThinkingDB& counters = DB::Thinking();
-    const std::int64_t now = TimeThread::Instance().crr_Time;
+    const std::int64_t now = gameClock();
     UpdateSuperProperties();
     ThinkUserSetOnce();
     send("Start_Login", {{"FirstBegin", counters.IsFristJoin()}}, "打开应用");
@@ -51,7 +51,7 @@ void LoginDaily_Firstday() {
 }
 
 void Start_Begin_Game() {
-    DB::Thinking().setLast_game_start_time(TimeThread::Instance().crr_Time);
+    DB::Thinking().setLast_game_start_time(gameClock());
     send("Start_Begin_Game", {}, "进入游戏场景");
 }
 

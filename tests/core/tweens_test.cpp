@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/material.h"
 #include "engine/ui/scroll_rect.h"
 #include "support/engine_test.h"
 
@@ -64,6 +65,7 @@ TEST_F(AniTweensTest, EachTransformTweenIsHalfwayAtHalfTime) {
         {[&](Object o) { AniLocalRat2Rat::Create(o, 0, 0, 10, 0, 0, 30, second); }, angles, {0, 0, 20}},
         {[&](Object o) { AniRat::Create(o, 0, 0, 0, second); }, angles, {0, 0, 45}},
         {[&](Object o) { AniRotate::Create(o, 0, 0, 10, second); }, angles, {0, 0, 50}},
+        {[&](Object o) { AniRatAngle::Create(o, 0, 0, 30, second); }, angles, {0, 0, 60}},
         {[&](Object o) { AniScale::Create(o, 2, 4, second); }, scale, {3, 3, 3}},
         {[&](Object o) { AniScaleX::Create(o, 2, 4, second); }, scale, {3, 1, 1}},
         {[&](Object o) { AniScaleY::Create(o, 2, 4, second); }, scale, {1, 3, 1}},
@@ -83,15 +85,36 @@ TEST_F(AniTweensTest, EachTransformTweenIsHalfwayAtHalfTime) {
     EXPECT_EQ(ends, 0);
 }
 
+TEST_F(AniTweensTest, SynchronisedTurnsFollowTheGameClockWheneverTheyBegan) {
+    const Object late = GameObject::create("Late");
+    AniRatAngleSync::Create(object, 0, 0, 100, {.dur = 5000});
+    frames(1, 0.25);
+    AniRatAngleSync::Create(late, 0, 0, 100, {.dur = 1});
+    Time::setScale(2);
+    frames(1, 0.25);
+    // The swing starts at the far end and takes 2,500 seconds to come back.
+    EXPECT_NEAR(object->eulerAngles().z, 100 * (1 - 0.75f / 2500), 1e-3f);
+    EXPECT_EQ(late->eulerAngles(), object->eulerAngles());
+}
+
 TEST_F(AniTweensTest, FadesWhitenSpritesButKeepASkeletonsTint) {
     const auto sprite = object->add<SpriteRenderer>();
     const auto skeleton = object->add<SkeletonAnimation>();
-    sprite->color = skeleton->color = kRed;
+    const auto image = GameObject::create("Image")->add<Image>();
+    const auto group = image->gameObject().add<CanvasGroup>();
+    const auto material = Material::make();
+    sprite->color = skeleton->color = image->color = kRed;
+    AniAlphaImage::Create(image, 1, 0, second);
+    AniAlphaCanvasGroup::Create(group, 0, 0.5f, second);
+    AniMatColor::Create(object, material, "_Tint", kBlack, kWhite, second);
     AniAlphaSprite::Create(sprite, 1, 0, second);
     AniAlphaSkeleton::Create(skeleton, 1, 0, second);
     halfSecond();
     EXPECT_EQ(sprite->color, kWhite.withAlpha(0.5f));
+    EXPECT_EQ(image->color, kWhite.withAlpha(0.5f));
     EXPECT_EQ(skeleton->color, kRed.withAlpha(0.5f));
+    EXPECT_EQ(group->alpha, 0.25f);
+    EXPECT_EQ(material->getVector("_Tint"), Vec4(0.5f, 0.5f, 0.5f, 1));
 }
 
 TEST_F(AniTweensTest, WidgetsFollowTheirTweens) {
@@ -113,6 +136,14 @@ TEST_F(AniTweensTest, WidgetsFollowTheirTweens) {
     EXPECT_EQ(label->text(), "2,000");
     EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.25f, 1e-4f);
     EXPECT_EQ(scroll->verticalNormalizedPosition(), vertical);
+
+    halfSecond();
+    AniRollFloat::Create(label, 0, 4001, second);
+    AniScrollRectVer::Create(scroll, 1, 0.5f, second);
+    halfSecond();
+    EXPECT_EQ(label->text(), "2,000.50");
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.5f, 1e-4f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.75f, 1e-4f);
 }
 
 TEST_F(AniTweensTest, TheCallbackSeesTheEndValueAndMayRestartAndStopTheTween) {

@@ -1,6 +1,8 @@
 #include "config/conditions.h"
 #include "core/event_bus.h"
 #include "data/player_data_test.h"
+#include "engine/ui/button.h"
+#include "ui/widgets/new_pay_btn.h"
 
 namespace game {
 namespace {
@@ -123,6 +125,22 @@ TEST_F(ReduceTest, OnlyACompletedPurchaseGrants) {
 
     // A fault anywhere in the list is found before the store is asked for money.
     EXPECT_THROW(buy("pay=7_1|mat=999_1", "mat=4_500"), Error);
+    frames(5);
+    relaunch();
+    EXPECT_EQ(held(4), 530);
+}
+
+TEST_F(ReduceTest, APurchaseIsGrantedEvenWhenItsButtonIsGoneByThen) {
+    host->shell().purchase = Shell::Purchase::Bought;
+    const Handle<GameObject> object = GameObject::createDormant("Offer");
+    const Handle<newPayBtn> offer = object->add<newPayBtn>();
+    offer->btn = object->add<Button>();
+    offer->payStr = "pay=7_1";
+    offer->awardStr = "mat=4_500";
+    object->wake();
+    offer->btn->onClick();
+    object->destroyNow();
+    EXPECT_EQ(held(4), 30);
     frames(5);
     relaunch();
     EXPECT_EQ(held(4), 530);

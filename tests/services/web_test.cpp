@@ -59,6 +59,17 @@ TEST_F(TimeRequestTest, TheAnswerSetsTheClockUnlessTheDevicesIsPreferred) {
     EXPECT_EQ(clock(), DateTime::utcNow().unixSeconds());
 }
 
+TEST_F(TimeRequestTest, TheClockAsksUntilItIsAnswered) {
+    int answers = 0;
+    TimeThread::Instance().getTime([&] { ++answers; });
+    pump([this] { return server.requests().size() >= 2; });
+    EXPECT_EQ(answers, 0);
+
+    server.answer(kPath, "1800000000");
+    pump([&] { return answers > 0; });
+    EXPECT_EQ(clock(), 1'800'000'000);
+}
+
 TEST_F(TimeRequestTest, GarbageAnErrorStatusAndSilenceFailAndLeaveTheClock) {
     const std::int64_t before = clock();
     for (const char* garbage : {"<html>", "", "0", "-5", "4000000000"}) {

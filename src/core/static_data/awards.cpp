@@ -8,6 +8,14 @@
 #include "util/text_tools.h"
 
 namespace game {
+namespace {
+
+bool isHeroPiece(int materialId) {
+    const Row<MaterialConfig> material = DB::Mat().GetMatInfo(materialId);
+    return Tools::Contains(material->Find, "heroPiece") || Tools::Contains(material->Find, "heroRandomPiece");
+}
+
+}  // namespace
 
 void StaticData::addTaskCompleteNum(int materialId, Decimal count, Vec3 pos, Action<> act) {
     if (materialId == DB::Mat().getMat("potion")->id) {
@@ -33,8 +41,7 @@ ReduceList StaticData::calGameAward(const OrderedMap<int, Decimal>& dic) {
 
 void StaticData::signAward(OrderedMap<int, Decimal> dic, const std::string& types, bool isWin) {
     for (const int id : dic.keys()) {
-        const std::string& tag = DB::Mat().GetMatInfo(id)->Find;
-        if (!isWin && (Tools::Contains(tag, "heroPiece") || Tools::Contains(tag, "heroRandomPiece"))) dic.erase(id);
+        if (!isWin && isHeroPiece(id)) dic.erase(id);
     }
     const ReduceList award = calGameAward(dic);
     CommonTools::reduce(award, true, types);

@@ -4,6 +4,7 @@
 #include "config/economy_tables.h"
 #include "core/event_bus.h"
 #include "core/game_clock.h"
+#include "core/records/make_countdown.h"
 #include "core/static_data.h"
 #include "core/time_thread.h"
 #include "data/db.h"
@@ -33,11 +34,7 @@ int fullUses(const CommonCDConfig& row) {
 
 // Listing comes first: an overdue countdown expires inside the event, and its expiry unlists or replaces it.
 void StaticData::arm(const std::string& key, std::int64_t end, Action<> onExpiry) {
-    const auto countdown = std::make_shared<timeObjArg>();
-    countdown->oneIndex = key;
-    countdown->timeValue = end;
-    countdown->objCanHide = true;
-    countdown->action.add(key, std::move(onExpiry));
+    const Countdown countdown = makeCountdown(key, timeType::normal, end, std::move(onExpiry));
     timeList.set(key, countdown);
     GEM().OnEvent(GameEventEnum::TimeThread, countdown);
 }

@@ -1,5 +1,6 @@
 #include "data/center/assemble_db.h"
 
+#include <functional>
 #include <typeinfo>
 
 #include "core/prelude.h"
@@ -19,24 +20,31 @@ std::string_view fieldNameOf(std::string_view key) {
     return key.substr(0, key.find('.'));
 }
 
-// Whether the server's value wins when the larger, or the smaller, is to stand. Where there is no order, it does.
-bool remoteWins(const StoredValue& local, const StoredValue& remote, bool larger) {
-    return std::visit(
-        [&]<class T>(const T& theirs) {
-            if constexpr (std::is_arithmetic_v<T>)
-                return larger ? theirs > std::get<T>(local) : theirs < std::get<T>(local);
-            else
-                return true;
-        },
-        remote);
+// Takes the server's value if it `beats` the model's. Where the field's type has no order, it always does.
+void mergeByOrder(const DBField& field, const StoredValue& remote, auto beats) {
+    const auto wins = [&]<class T>(const T& theirs) {
+        if constexpr (std::is_arithmetic_v<T>)
+            return beats(theirs, std::get<T>(field.get()));
+        else
+            return true;
+    };
+    if (std::visit(wins, remote)) field.set(remote);
 }
 
-bool takesRemote(const DBField& field, const StoredValue& remote) {
+void MergeDataMax(const DBField& field, const StoredValue& remote) {
+    mergeByOrder(field, remote, std::greater());
+}
+
+void MergeDataMin(const DBField& field, const StoredValue& remote) {
+    mergeByOrder(field, remote, std::less());
+}
+
+void mergeField(const DBField& field, const StoredValue& remote) {
     switch (field.policy.kMerge) {
-        case DBMergeType::Local: return false;
-        case DBMergeType::Remote: return true;
-        case DBMergeType::Max: return remoteWins(field.get(), remote, true);
-        case DBMergeType::Min: return remoteWins(field.get(), remote, false);
+        case DBMergeType::Local: return;
+        case DBMergeType::Remote: return field.set(remote);
+        case DBMergeType::Max: return MergeDataMax(field, remote);
+        case DBMergeType::Min: return MergeDataMin(field, remote);
     }
     fail("The merge policy {} of {} is out of range", static_cast<int>(field.policy.kMerge), field.name);
 }
@@ -136,10 +144,7 @@ void ModelBinding::CopyDataByRemote(const DataModel& data) {
 
 void ModelBinding::MergeDataByRemote(const DataModel& data) {
     requireSameClass(data);
-    for (const auto& [name, field] : model_->fieldTable()) {
-        const StoredValue remote = data.fieldTable().at(name).get();
-        if (takesRemote(field, remote)) field.set(remote);
-    }
+    for (const auto& [name, field] : model_->fieldTable()) mergeField(field, data.fieldTable().at(name).get());
 }
 
 void ModelBinding::requireSameClass(const DataModel& data) const {

@@ -1,6 +1,6 @@
 #include "data/user/player_model.h"
 
-#include "core/time_thread.h"
+#include "core/game_clock.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ void PlayerModel::InitData() {
 }
 
 std::int64_t PlayerModel::now() {
-    return TimeThread::Instance().crr_Time;
+    return gameClock();
 }
 
 }  // namespace game
