@@ -6,8 +6,11 @@
 #include "ui/battle/components.h"
 #include "ui/framework/components.h"
 #include "ui/guide/components.h"
+#include "ui/meta/chests/components.h"
+#include "ui/meta/heroes/components.h"
 #include "ui/meta/home/components.h"
 #include "ui/meta/loading/components.h"
+#include "ui/meta/shop/components.h"
 #include "ui/widgets/components.h"
 #include "util/components.h"
 
@@ -17,11 +20,14 @@ void registerGameComponents() {
     registerBattleComponents();
     registerBattleScreenComponents();
     registerBootComponents();
+    registerChestComponents();
     registerCoreComponents();
     registerFrameworkComponents();
     registerGuideComponents();
     registerHomeComponents();
+    registerHeroScreenComponents();
     registerLoadingComponents();
+    registerShopComponents();
     registerUtilComponents();
     registerWidgetComponents();
 }

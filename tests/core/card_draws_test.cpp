@@ -68,7 +68,7 @@ TEST_F(CardDrawsTest, RandomEntriesBecomeSummedCardsAfterTheOthers) {
 TEST_F(CardDrawsTest, AnExhaustedPoolOrAMissingRowGivesNothing) {
     EXPECT_EQ(hub().ChangeReduce(splitReduce("card=2_3|card=77_3|box=77_1|mat=1_5")), splitReduce("mat=1_5"));
     EXPECT_THAT(open("77:5:1:0"), IsEmpty());
-    EXPECT_THROW(open("1:5"), Error);
+    EXPECT_THAT(open("1:5"), IsEmpty());
     EXPECT_THAT(takeErrors(), ElementsAre("HeroBagConfigTable ID Not Find : 77", HasSubstr("box 77"),
                                           HasSubstr("pool 77"), "DrawPoolConfig Error : 1:5"));
 }

@@ -11,11 +11,12 @@ DrawCardPoolInfo::DrawCardPoolInfo(std::string_view content) {
     constexpr std::size_t kNumbers = 4;
     const std::vector<std::string> numbers = split(content, ':');
     if (numbers.size() != kNumbers) logError("DrawPoolConfig Error : {}", content);
-    if (numbers.size() < kNumbers) fail("The pool \"{}\" needs four numbers", content);
+    if (numbers.size() < kNumbers) return;
     PoolId = parseInt(numbers[0]);
     Count = parseInt(numbers[1]);
     KindCount = parseInt(numbers[2]);
     Range = parseInt(numbers[3]);
+    isComplete = true;
 }
 
 }  // namespace game

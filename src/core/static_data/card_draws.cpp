@@ -18,7 +18,9 @@ using CardAmounts = StaticData::CardAmounts;
 
 std::vector<DrawCardPoolInfo> poolsOf(const DrawCardsConfig& box) {
     std::vector<DrawCardPoolInfo> pools;
-    for (const std::string& piece : split(box.DrawPool, '|')) pools.emplace_back(piece);
+    for (const std::string& piece : split(box.DrawPool, '|')) {
+        if (const DrawCardPoolInfo pool(piece); pool.isComplete) pools.push_back(pool);
+    }
     return pools;
 }
 

@@ -5,12 +5,26 @@
 
 namespace game {
 
+namespace {
+
+void placeUnder(GameObject& object, const Handle<GameObject>& parent) {
+    object.setParent(parent);
+    object.setLocalScale(1);
+    object.setLocalPosition(Vec3(0));
+}
+
+}  // namespace
+
+Task<Handle<GameObject>> pooledChild(AssetRef source, Handle<GameObject> parent) {
+    const Handle<GameObject> object = co_await AssetManager::Instance().LoadAsset(source);
+    placeUnder(*object, parent);
+    co_return object;
+}
+
 void addPooledChild(const AssetRef& source, Handle<GameObject> parent, Action<GameObject&> fill) {
     AssetManager::Instance().LoadAsset(source, [=](const std::string&, Handle<GameObject> object) {
         if (!parent) return AssetManager::Instance().FreeGameObject(object);
-        object->setParent(parent);
-        object->setLocalScale(1);
-        object->setLocalPosition(Vec3(0));
+        placeUnder(*object, parent);
         fill(*object);
     });
 }

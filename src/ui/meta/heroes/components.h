@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Lets templates name the roster, the hero screens and their cells.
+void registerHeroScreenComponents();
+
+}  // namespace game

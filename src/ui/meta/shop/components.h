@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Lets templates name the shop and its cell.
+void registerShopComponents();
+
+}  // namespace game
