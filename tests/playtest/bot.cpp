@@ -72,6 +72,10 @@ void Bot::playBattles(int count) {
     }
 }
 
+void Bot::playFor(double seconds) {
+    playUntil([end = Time::unscaledNow() + seconds] { return Time::unscaledNow() >= end; });
+}
+
 void Bot::playUntil(std::string_view name) {
     playUntil([name] { return !findAll(name).empty(); });
 }
@@ -93,7 +97,8 @@ void Bot::act() {
 
 void Bot::actAtHome() {
     if (tapIfFree("playBtn")) return player_.wait(1);
-    const std::vector<Handle<GameObject>> targets = tappableObjects();
+    std::vector<Handle<GameObject>> targets = tappableObjects();
+    if (const Handle<GameObject> guided = find("UIGuide/ClickArea")) targets.push_back(guided);
     if (targets.empty()) return;
     // Without a close button it tries what is in front first.
     const auto close = std::ranges::find_if(targets, closesItsScreen);

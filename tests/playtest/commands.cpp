@@ -135,6 +135,7 @@ void bot(Playthrough& play, Arguments& args) {
     Bot player(play.player(), effort);
     const std::string& goal = args.word();
     if (goal == "until") return player.playUntil(std::string_view(args.word()));
+    if (goal == "for") return player.playFor(args.number());
     player.playBattles(parseInt(goal));
 }
 

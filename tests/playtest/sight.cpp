@@ -171,8 +171,7 @@ Handle<GameObject> coverOf(const GameObject& object) {
     if (hits.empty()) return nullptr;
     const Handle<GameObject> top = hits.front().object;
     const bool related = top->isChildOf(object) || object.isChildOf(*top);
-    const bool bothInWorld = !Canvas::above(object) && !Canvas::above(*top);
-    return related || bothInWorld ? nullptr : top;
+    return related || !Canvas::above(*top) ? nullptr : top;
 }
 
 std::vector<Handle<GameObject>> tappableObjects() {

@@ -2,6 +2,7 @@
 
 #include "battle/grid_obj.h"
 #include "boot/scene_manager.h"
+#include "boot/ui_manager.h"
 #include "config/battle_tables.h"
 #include "config/config_manager.h"
 #include "config/skill_tables.h"
@@ -32,7 +33,7 @@ public:
 };
 
 Arena::Arena(int seed, Screens screens)
-    : host_({.seed = seed, .date = DateTime::fromUnixSeconds(1'800'000'000), .firstScene = ""}) {
+    : host_({.seed = seed, .date = DateTime::fromUnixSeconds(1'800'000'000), .firstScene = ""}), screens_(screens) {
     if (screens == Screens::Blank) {
         registerComponents<BlankScreen>();
         assets().store().addFolder(BLANK_SCREENS_FOLDER);
@@ -49,6 +50,7 @@ Arena::Arena(int seed, Screens screens)
     ConfigOther::loadScript();
     DB::initMatData();
     DB::User().setMGameGuide(true);
+    while (screens == Screens::Real && !LanguageManager::Instance().stringTable) frames();
 }
 
 void Arena::begin(GamePlayMethod mode) {
@@ -57,6 +59,10 @@ void Arena::begin(GamePlayMethod mode) {
     const Handle<Scene> scene = loadScene("Scenes/gameScene.scene");
     world().removeScene(*empty);
     SceneManager::Instance().useScene(*scene);
+    if (screens_ == Screens::Real) {
+        UIManager::Instance().ShowUI("UI/UICommon/UIMask", {}, true);
+        StaticData::Instance().initMatSpr();
+    }
     frames();
 }
 

@@ -26,6 +26,7 @@ public:
     explicit Arena(int seed = 1, Screens screens = Screens::Blank);
     void begin(GamePlayMethod mode = GamePlayMethod::Round);
 
+    Engine& engine() { return host_.engine(); }
     void frames(int count = 1);
     void seconds(double duration);
 
@@ -44,6 +45,7 @@ public:
 
 private:
     GameHost host_;
+    Screens screens_;
 };
 
 }  // namespace game
