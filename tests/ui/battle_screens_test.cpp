@@ -9,7 +9,8 @@
 #include "core/static_data.h"
 #include "data/center/prefs_operator.h"
 #include "data/db.h"
-#include "engine/assets/template.h"
+#include "engine/base/random.h"
+#include "engine/render/screen.h"
 #include "engine/text/world_label.h"
 #include "engine/ui/rect_transform.h"
 #include "playtest/bot.h"
@@ -287,9 +288,21 @@ TEST(SkillValue, IsRoundedHalfToEvenAndStopsAtTheCap) {
     }
 }
 
+// Anywhere but on the row of buttons, where the fight button would end the tutorial early.
+void fumble(playtest::Player& player, Random& random) {
+    const auto anywhere = [&] { return Vec2(random.value(), random.range(0.14f, 1.0f)) * screen().size(); };
+    for (int left = random.range(0, 4); left > 0; --left) {
+        const Vec2 from = anywhere();
+        player.drag(from, random.value() < 0.5f ? from : anywhere(), 0.05);
+    }
+}
+
 // Where the heroes land and which they are is random, and the tutorial has no way round a step that cannot be done.
-TEST(Tutorial, CanBeFollowedToItsEndWhateverTheSeed) {
-    for (int seed = 1; seed <= 100; ++seed) {
+// Each parameter stands for 25 seeds; with every other seed the player fumbles between the steps.
+class Tutorial : public testing::TestWithParam<int> {};
+
+TEST_P(Tutorial, CanBeFollowedToItsEnd) {
+    for (int seed = GetParam(); seed < GetParam() + 25; ++seed) {
         SCOPED_TRACE(seed);
         ErrorWatch errors;
         Arena arena(seed, Arena::Screens::Real);
@@ -299,10 +312,17 @@ TEST(Tutorial, CanBeFollowedToItsEndWhateverTheSeed) {
         GEM().AddEvent(GameGuideNew, Action<int>([&](int step) { steps.push_back(step); }));
         arena.begin();
 
-        playtest::Bot(playtest::Player(arena.engine())).playUntil([] { return battle().isGameFight; });
+        playtest::Player player(arena.engine());
+        Random random(seed);
+        playtest::Bot(player).playUntil([&] {
+            if (seed % 2 == 0) fumble(player, random);
+            return battle().isGameFight;
+        });
         ASSERT_THAT(steps, ElementsAre(1, 2, 3, 4, 5, 6, 7, 11, 8, 9, 10, 11));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Tutorial, testing::Values(1, 26, 51, 76));
 
 }  // namespace
 }  // namespace game
