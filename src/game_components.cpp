@@ -10,6 +10,9 @@
 #include "ui/meta/heroes/components.h"
 #include "ui/meta/home/components.h"
 #include "ui/meta/loading/components.h"
+#include "ui/meta/offers/components.h"
+#include "ui/meta/offline/components.h"
+#include "ui/meta/pass/components.h"
 #include "ui/meta/shop/components.h"
 #include "ui/widgets/components.h"
 #include "util/components.h"
@@ -28,6 +31,9 @@ void registerGameComponents() {
     registerHeroScreenComponents();
     registerLoadingComponents();
     registerShopComponents();
+    registerOfferComponents();
+    registerOfflineComponents();
+    registerPassComponents();
     registerUtilComponents();
     registerWidgetComponents();
 }

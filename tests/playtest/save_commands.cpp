@@ -2,8 +2,10 @@
 
 #include "boot/asset_manager.h"
 #include "config/config_manager.h"
+#include "config/constants.h"
 #include "config/guide_tables.h"
 #include "core/static_data.h"
+#include "core/time_thread.h"
 #include "data/common_tools.h"
 #include "data/db.h"
 #include "engine/base/parse.h"
@@ -75,6 +77,9 @@ void startAtHome(Playthrough& play, int chapter, bool hasSeenAll) {
     DB::User().setHasCrossGame(true);
     DB::User().setMGameGuide(true);
     reachChapter(chapter);
+    // The win that reaches this chapter sends the patrol out.
+    if (chapter >= GetConfig<GamePlayConst>()->OfflineUnlock)
+        DB::User().setOfflineBeginTime(static_cast<int>(TimeThread::Instance().crr_Time));
     if (hasSeenAll) markAllAsSeen();
     play.close();
     waitUntilReady(play);

@@ -6,6 +6,7 @@
 #include "ui/widgets/level_descriptions.h"
 #include "ui/widgets/m_button.h"
 #include "ui/widgets/new_pay_btn.h"
+#include "ui/widgets/prop_btn.h"
 #include "ui/widgets/res_obj.h"
 #include "ui/widgets/res_obj2.h"
 #include "ui/widgets/skill_add.h"
@@ -14,7 +15,7 @@
 namespace game {
 
 void registerWidgetComponents() {
-    registerComponents<MButton, newPayBtn, awardObj, skillAdd, unLock>();
+    registerComponents<MButton, newPayBtn, propBtn, awardObj, skillAdd, unLock>();
     registerComponents<MoveBezier, flyObj, resObj, resObj2>();
     registerComponents<playerLvObj, boxLvObj, passLvObj, boxLvDesObj, desAttObj>();
 }

@@ -35,6 +35,11 @@ void unLock::awake() {
     GEM().AddEvent(GameEventEnum::UnLockPosEvent, this, &unLock::place);
 }
 
+bool unLock::conditionIsMet() const {
+    const Row<UnLockConfig> row = GetConfig<UnLockConfigTable>()->GetRowData(unLockInfoId);
+    return !row || DB::User().canUnLock(row->UnLockCondition);
+}
+
 void unLock::onProgress(const unLockArgs& progress) {
     if (!info || !info->UnLockCondition.unLock) return gameObject().setActive(true);
     const unLockArgs& condition = *info->UnLockCondition.unLock;

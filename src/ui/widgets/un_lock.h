@@ -32,6 +32,8 @@ class unLock : public Component {
 public:
     void fields(Fields& f) override;
     void awake() override;
+    // By the player's progress as it stands, whether or not this button has heard of it.
+    bool conditionIsMet() const;
 
     int unLockInfoId = -1;      // -1 for a button without a condition
     Handle<GameObject> usePos;  // where the announcement flies to, if not to this object

@@ -1,0 +1,16 @@
+// The time that an offer has left, counted down in a label as its two largest units.
+#pragma once
+
+#include <cstdint>
+
+#include "core/records/time_obj_arg.h"
+
+namespace game {
+
+// Registers it with the game clock, which drops it when the label is hidden, unless `objCanHide`.
+Countdown startOfferCountdown(Handle<Label> label, timeType kind, std::int64_t timeValue, Action<> onExpiry,
+                              bool objCanHide = false);
+// From now on it neither writes nor fires. Does nothing for none.
+void stopOfferCountdown(Countdown& countdown);
+
+}  // namespace game
