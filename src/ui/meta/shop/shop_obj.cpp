@@ -33,6 +33,11 @@ std::string rewardOnOffer(const ShopConfig& row) {
     return rewards.at(limit ? std::max(0, std::min(count - limit->hasNum, count - 1)) : 0);
 }
 
+bool wouldBeLostToCap(const reduceArg& reward) {
+    const Row<MaterialConfig> material = reward.kind == "mat" ? DB::Mat().GetMatInfo(reward.id) : nullptr;
+    return material && material->MaxNum != 0 && DB::Mat().getMat(reward.id)->count >= material->MaxNum;
+}
+
 }  // namespace
 
 void shopObj::fields(Fields& f) {
@@ -41,13 +46,15 @@ void shopObj::fields(Fields& f) {
     f("payStr", payStr);
     f("payStr2", payStr2);
     f("awardStr", awardStr);
-    f("btn", btn);
+    if (!f("btn", btn)) {
+        btn = gameObject().getOrAdd<newPayBtn>();
+        btn->btn = gameObject().getInChildren<Button>(true);
+    }
     f("nameText", nameText);
     f("timeCDShow", timeCDShow);
 }
 
 void shopObj::awake() {
-    if (!btn) btn = gameObject().get<newPayBtn>();
     if (type != shopObjType::normal) return;
     btn->payStr = payStr;
     btn->payStr2 = payStr2;
@@ -98,7 +105,15 @@ Task<> shopObj::init(Row<ShopConfig> shopArg) {
 void shopObj::showPack() {
     btn->show();
     if (nameText && !btn->award.empty()) nameText->setText(btn->award.front().count.toString());
+    btn->canClickAct = {this, &shopObj::mayBuyPack};
     btn->sendAct = {this, &shopObj::onBought};
+}
+
+// Energy bought for a full store would be paid for and never arrive.
+bool shopObj::mayBuyPack() {
+    if (btn->award.empty() || !std::ranges::all_of(btn->award, wouldBeLostToCap)) return true;
+    UIManager::Instance().ShowUI("UI/UICommon/UITips", "shop_already_full");
+    return false;
 }
 
 void shopObj::onBought() {

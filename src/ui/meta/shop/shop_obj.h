@@ -38,6 +38,7 @@ private:
     bool showChest();
     void showRefill();
     void leaveCountdowns();
+    bool mayBuyPack();
     void onBought();
 
     shopObjType type = shopObjType::normal;

@@ -1,0 +1,149 @@
+// The corners of the hero, chest and shop screens that ordinary play doesn't reach. The play scripts cover the rest.
+#include "boot/asset_manager.h"
+#include "boot/ui_manager.h"
+#include "config/config_manager.h"
+#include "data/common_tools.h"
+#include "engine/platform/analytics.h"
+#include "engine/ui/label.h"
+#include "ui/home_test.h"
+#include "ui/meta/chests/ui_box_opening_arg.h"
+#include "ui/meta/heroes/ui_hero.h"
+
+namespace game {
+namespace {
+
+class HeroesAndShopTest : public HomeTest {
+protected:
+    void openTab(std::string_view tab) {
+        player.tap(tab);
+        player.wait(1);
+    }
+    std::string read(std::string_view name) { return playtest::textOf(*player.until(name)).value_or(""); }
+    static bool sees(std::string_view name) { return static_cast<bool>(playtest::find(name)); }
+    static void give(std::string_view list) { CommonTools::reduce(CommonTools::splitReduce(list), true); }
+};
+
+TEST_F(HeroesAndShopTest, AHeroAtItsLastLevelHasNothingLeftToBuy) {
+    goHome();
+    DB::Hero().HeroUpgrade(101, ConfigManager::Instance().HeroLevelRef->GetHeroMaxLevel(101));
+    give("mat=101_999|mat=1_99999");
+    openTab("HeroesTab");
+    EXPECT_FALSE(sees("HeroesTab/Badge"));
+    EXPECT_EQ(read("Lineup/UIHeroObj/Progress"), "0/0");
+
+    player.tap("Lineup/UIHeroObj[0]");
+    player.tap("infoBtn");
+    player.until("UIHeroDes/Source");
+    EXPECT_FALSE(sees("upBtn"));
+}
+
+TEST_F(HeroesAndShopTest, AnEmptySlotIsBlankAndTakesTheNextHeroWithoutASwap) {
+    goHome();
+    DB::Hero().FightHero.Set(1, 0);
+    openTab("HeroesTab");
+    player.tap("Lineup/UIHeroObj[1]");
+    EXPECT_FALSE(sees("Lineup/UIHeroObj[1]/Face"));
+
+    player.tap("Bench/UIHeroObj");
+    player.tap("useBtn");
+    EXPECT_EQ(DB::Hero().FightHero[1], 102);
+    EXPECT_EQ(read("Lineup/UIHeroObj[1]"), "Fern");
+    EXPECT_FALSE(sees("Bench/UIHeroObj"));
+}
+
+TEST_F(HeroesAndShopTest, TheBenchIsOrderedByLevelThenQualityAndStaysLiveAfterASwap) {
+    goHome();
+    for (const auto& [hero, level] : {std::pair{105, 1}, {106, 3}, {107, 1}, {108, 1}}) {
+        DB::Hero().HeroUpgrade(hero, level);
+    }
+    give("mat=109_1");
+    openTab("HeroesTab");
+    const auto place = [this](const std::string& hero) {
+        return player.until("Bench/text=" + hero)->getInParent<UIHeroObj>()->gameObject().localPosition();
+    };
+    EXPECT_LT(place("Scorch").x, place("Aurum").x);
+    EXPECT_LT(place("Aurum").x, place("Bracken").x);
+    EXPECT_LT(place("Bracken").x, place("Mallow").x);
+    EXPECT_EQ(place("Vesper") - place("Scorch"), Vec3(0, -360, 0));
+
+    player.tap("Bench/text=Aurum");
+    player.tap("useBtn");
+    player.tap("Lineup/UIHeroObj[0]");
+    give("mat=108_77");
+    EXPECT_EQ(playtest::textOf(*player.until("Bench/text=Mallow")->parent()->find("Progress")), "77/2");
+}
+
+TEST_F(HeroesAndShopTest, ARebuildThatOvertakesAnotherLeavesEachHeroOnce) {
+    goHome();
+    openTab("HeroesTab");
+    const Handle<UIHero> roster = player.until("UIHero")->get<UIHero>();
+    for (const Handle<GameObject>& card : playtest::findAll("LockedCards/UIHeroObj")) card->destroyNow();
+
+    AssetManager::Instance().isAsync = true;
+    roster->show();
+    roster->show();
+    player.wait(1);
+    EXPECT_EQ(playtest::findAll("LockedCards/UIHeroObj").size(), 5u);
+}
+
+TEST_F(HeroesAndShopTest, AChestRevealsCardsAndCoinsButNotItsExperience) {
+    goHome();
+    const ReduceList prizes = CommonTools::splitReduce("mat=101_5|mat=6_10|mat=1_250");
+    give("mat=101_2");
+    CommonTools::reduce(prizes, true);
+    UIManager::Instance().ShowUI(kChestOpeningScreen, UIBoxOpeningArg{.linkId = 99, .reduce = prizes});
+    EXPECT_EQ(read("Dais/Left"), "2");
+
+    player.tap("UIBoxOpening/Continue");
+    EXPECT_EQ(read("Reveal/Progress"), "2/4");
+    player.until("UIBoxOpening/Continue");
+    EXPECT_EQ(read("Reveal/Progress"), "7/4");
+    EXPECT_EQ(read("Reveal/Pieces"), "x5");
+
+    player.tap("UIBoxOpening/Continue");
+    EXPECT_EQ(read("Reveal/Item"), "250");
+    player.tap("UIBoxOpening/Continue");
+    EXPECT_EQ(read("UIBoxOpenEnding/Coins"), "250");
+    EXPECT_EQ(DB::Mat().getMat(101)->count, 7);
+}
+
+TEST_F(HeroesAndShopTest, APreviewAfterAPurchaseIsFreeAndTheLastKeyCountsAsAKey) {
+    goHome();
+    const auto openings = std::make_shared<std::vector<std::string>>();
+    analytics().onRecord.add([openings](const Json& record) {
+        if (record.dump().find("Box_Open") != std::string::npos) openings->push_back(record.dump());
+    });
+    give("mat=21_1");
+    UIManager::Instance().ShowUI("UI/UIBoxBuy/UIBoxBuy", 1);
+    player.tap("UIBoxBuy/Buy");
+    player.tap("Skip");
+    player.tap("UIBoxOpenEnding/Continue");
+
+    const Decimal gems = DB::Mat().getMat(4)->count;
+    UIManager::Instance().ShowUI("UI/UIBoxBuy/UIBoxBuy", CommonTools::splitReduce("box=40002_1"));
+    player.until("VideoNote");
+    EXPECT_EQ(read("UIBoxBuy/Buy"), "OK");
+    player.tap("UIBoxBuy/Buy");
+    player.gone("UIBoxBuy");
+    EXPECT_EQ(DB::Mat().getMat(4)->count, gems);
+    EXPECT_THAT(*openings, testing::ElementsAre(testing::HasSubstr("KeyOpen")));
+}
+
+TEST_F(HeroesAndShopTest, TheShopSkipsALockedDealAndStopsUnlimitedOnesAtSix) {
+    std::string rows = "1,,,mat=4_-1,locked,,mat=1_1\n";
+    for (int id = 2; id <= 9; ++id) rows += fmt::format("{0},,,mat=4_-1,,,mat=1_{0}\n", id);
+    content.write("Csv/ShopConfig.csv", rows + "10,,,mat=4_-1,shopEnergy,,mat=1_10\n");
+    content.write("Csv/CommonCDConfig.csv",
+                  assets().read("Csv/CommonCDConfig.csv") + "99,locked,0,0,0,1,True,LevelOpen|>=|9,locked\n");
+    goHome();
+    openTab("ShopTab");
+
+    std::vector<std::string> amounts;
+    for (const Handle<GameObject>& cell : player.until("Deals")->children()) {
+        if (const auto name = cell->find<Label>("Name")) amounts.push_back(name->text());
+    }
+    EXPECT_THAT(amounts, testing::ElementsAre("2", "3", "4", "5", "6", "7", "10"));
+}
+
+}  // namespace
+}  // namespace game
