@@ -42,9 +42,12 @@ void topUp(Arena& arena, int enemies) {
 
 void heavyBattle(benchmark::State& state) {
     const int enemies = static_cast<int>(state.range(0));
-    Arena arena;
+    Arena arena(1, Arena::Screens::Real);
     arena.begin();
+    // The crowd is kept up by hand, and neither a loss nor a level-up may end the fight.
     battle().cancelInvoke();
+    battle().setHideRouge();
+    StaticData::Instance().tempTownHp = true;
     fillBoard(arena, static_cast<int>(Saver::allSlots().size()), HeroObj::kTopGrade);
     takeEveryHeroSkill(arena);
     battle().startFight(true);

@@ -105,6 +105,8 @@ TEST_F(EnemyTest, NumbersAreLaidOutByStyleAndExpire) {
         numbers.Update(numbers.tuning.MaxMoveTimer * 0.2f);
         ASSERT_THAT(numbers.quads(), IsEmpty());
     }
+    for (int i = 0; i < 5000; ++i) numbers.AddDamage(1, {0, 0}, kWhite, Normal);
+    EXPECT_EQ(numbers.quads().size(), 1000u) << "a flood of numbers is cut short";
 }
 
 }  // namespace

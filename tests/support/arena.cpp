@@ -48,6 +48,11 @@ Arena::Arena(int seed, Screens screens)
     ConfigManager::Instance().LoadAllConfigs();
     ConfigManager::Instance().BuildRefs();
     ConfigOther::loadScript();
+    if (screens == Screens::Real) {
+        // The hub measures the screen by any canvas.
+        Template::parse(R"(<object name="Canvas" anchor="fill"><Canvas/></object>)")->instantiate();
+        StaticData::Instance().initMatSpr();
+    }
     DB::initMatData();
     DB::User().setMGameGuide(true);
     while (screens == Screens::Real && !LanguageManager::Instance().stringTable) frames();

@@ -4,10 +4,12 @@
 #include <oneapi/tbb/parallel_for.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/base/global.h"
@@ -82,9 +84,16 @@ void parallelFor(int count, int batchSize, const std::function<void(int)>& job) 
     const auto runBatch = [&job](const tbb::blocked_range<int>& batch) {
         for (int index = batch.begin(); index < batch.end(); ++index) job(index);
     };
-    const tbb::blocked_range<int> all(0, std::max(count, 0), std::max(batchSize, 1));
-    if (!all.is_divisible()) return runBatch(all);
-    tbb::parallel_for(all, runBatch);
+    const int batch = std::max(batchSize, 1);
+
+    // Waking the workers takes longer than light work does, so they are called only for what is left after a while.
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::microseconds(100);
+    int done = 0;
+    while (done < count && std::chrono::steady_clock::now() < patience) {
+        const int first = std::exchange(done, done + std::min(batch, count - done));
+        runBatch({first, done});
+    }
+    if (done < count) tbb::parallel_for(tbb::blocked_range<int>(done, count, batch), runBatch);
 }
 
 void runInBackground(std::function<void()> job) {

@@ -8,8 +8,11 @@
 namespace engine {
 
 namespace {
-constexpr int kMostPages = 12;
+constexpr int kMostPages = 4;
 constexpr int kWhiteSize = 4;
+// Small pictures are drawn by the thousand and in any order, so each change of page among them costs a draw call. The
+// first page is theirs alone.
+constexpr int kLargestSmallArea = 400 * 400;
 
 // The rim repeats the edge, so that filtering never reaches a neighbour and tiles meet without a seam.
 Bitmap withRim(const Bitmap& bitmap) {
@@ -31,8 +34,8 @@ AtlasRegion Atlas::add(const Bitmap& bitmap) {
     }
     const int width = bitmap.width + 2;
     const int height = bitmap.height + 2;
-    for (int page = 0;; ++page) {
-        if (page == pageCount()) addPage();
+    for (int page = width * height > kLargestSmallArea ? 1 : 0;; ++page) {
+        while (page >= pageCount()) addPage();
         Shelf* shelf = findShelf(pages_[page], width, height);
         if (!shelf) continue;
 

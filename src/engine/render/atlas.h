@@ -17,7 +17,7 @@ struct AtlasRegion {
 // Reached through global<Atlas>().
 class Atlas {
 public:
-    static constexpr int kPageSize = 2048;
+    static constexpr int kPageSize = 4096;
     // Every page has a white patch here, so plain shapes join whichever batch is open.
     static constexpr float kWhiteSpot = 2.0f / kPageSize;
     static constexpr int kLargestBitmap = kPageSize - 8;

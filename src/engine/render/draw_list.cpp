@@ -106,8 +106,10 @@ void DrawList::setTransform(const Mat4& localToWorld) {
 
 Vec2 DrawList::project(Vec2 local) const {
     const float w = std::max(origin_.z + axisX_.z * local.x + axisY_.z * local.y, kFlat);
-    return {(origin_.x + axisX_.x * local.x + axisY_.x * local.y) / w,
-            (origin_.y + axisX_.y * local.x + axisY_.y * local.y) / w};
+    const Vec2 point{origin_.x + axisX_.x * local.x + axisY_.x * local.y,
+                     origin_.y + axisX_.y * local.x + axisY_.y * local.y};
+    // Only a perspective camera pays for the division.
+    return w == 1 ? point : point / w;
 }
 
 bool DrawList::isUpright() const {

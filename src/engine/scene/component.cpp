@@ -62,7 +62,11 @@ Routine Component::startRoutine(Task<> task) {
         logWarning("{} can't start a routine: {} is inactive", className_, object_->path());
         return {};
     }
-    std::erase_if(routines_, [](const Routine& routine) { return !routine.running(); });
+    // Swept only when full, or a component with thousands of routines would walk them all for each new one.
+    if (routines_.size() == routines_.capacity()) {
+        std::erase_if(routines_, [](const Routine& routine) { return !routine.running(); });
+        routines_.reserve(routines_.size() * 2);
+    }
     // Listed before it runs, because its first step may already deactivate the object.
     const Routine routine = routines_.emplace_back(Routine::prepare(std::move(task), this));
     routine.begin();
