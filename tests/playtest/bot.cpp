@@ -22,8 +22,8 @@ using namespace game;
 namespace {
 
 constexpr double kSecondsBetweenLooks = 0.25;
-// Longer than any battle.
-constexpr double kStuckSeconds = 1500;
+// Longer than any battle, and than the wait for the energy to start one.
+constexpr double kStuckSeconds = 3000;
 // A round's power is paid after its warning and its reward tip.
 constexpr double kSecondsUntilPaid = 4;
 
