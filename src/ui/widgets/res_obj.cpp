@@ -107,6 +107,8 @@ void resObj::showTimers(int index) {
             label->setText(Tools::StrTime2(secondsLeft, false));
             timeCD(index, materialId[index], label);
         } else if (!unlimited) {
+            // A reward may have filled the store while its countdown runs on.
+            timeCD(index, materialId[index], nullptr);
             label->setText(timeEndShowStr);
         }
         if (secondsLeft > 0) return;
