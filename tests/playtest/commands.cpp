@@ -157,6 +157,12 @@ void timescale(Playthrough& play, Arguments& args) {
     Time::setScale(parseFloat(args.word()));
 }
 
+void doubleTap(Playthrough& play, Arguments& args) {
+    const Vec2 point = args.point(play.player());
+    play.player().tap(point);
+    play.player().tap(point);
+}
+
 void home(Playthrough& play, Arguments& args) {
     const int chapter = parseInt(args.word());
     const bool hasSeenAll = args.empty();
@@ -209,6 +215,7 @@ constexpr Command kCommands[] = {
     {"until", until},
     {"gone", gone},
     {"tap", [](Playthrough& play, Arguments& args) { play.player().tap(args.point(play.player())); }},
+    {"doubletap", doubleTap},
     {"press", [](Playthrough& play, Arguments& args) { play.player().press(args.point(play.player())); }},
     {"move", [](Playthrough& play, Arguments& args) { play.player().moveTo(args.point(play.player()), 0.2); }},
     {"release", [](Playthrough& play, Arguments&) { play.player().release(); }},

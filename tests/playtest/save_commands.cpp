@@ -32,10 +32,16 @@ void reachChapter(int chapter) {
     DB::User().setMaxLv(chapter);
 }
 
+// As if the rewards of the levels on the way had been collected.
+void reachLevel(int level) {
+    DB::User().setPlayerLv(level);
+    DB::User().setGetPlayerLvAward(level);
+}
+
 constexpr SavedNumber kSavedNumbers[] = {
     {"chapter", [] { return DB::User().UseLv(); }, reachChapter},
     {"round", [] { return DB::User().MaxSmallLv(); }, [](int n) { DB::User().setMaxSmallLv(n); }},
-    {"level", [] { return DB::User().PlayerLv(); }, [](int n) { DB::User().setPlayerLv(n); }},
+    {"level", [] { return DB::User().PlayerLv(); }, reachLevel},
     {"chestLevel", [] { return DB::User().CardBoxLv(); }, [](int n) { DB::User().setCardBoxLv(n); }},
     {"passLevel", [] { return DB::Pass().LockListIndex(); }, [](int n) { DB::Pass().setLockListIndex(n); }},
 };

@@ -129,9 +129,9 @@ def fund_step(level):
         Id=level,
         Award1Img="",
         Award1=box(SILVER_CHEST) if milestone else mat(GEM, 20),
-        Award2Img="",
+        Award2Img="Art/Items/gems_2.png" if milestone else "Art/Items/gems_1.png",
         Award2=mat(GEM, 300 if milestone else 120),
-        Award3Img="",
+        Award3Img="" if milestone else "Art/Items/gems_2.png",
         Award3=box(GOLDEN_CHEST) if milestone else mat(GEM, 300),
     )
 

@@ -1,5 +1,7 @@
 #include "ui/meta/offline/offline_screens.h"
 
+#include <algorithm>
+
 #include "boot/ui_manager.h"
 #include "config/config_manager.h"
 #include "config/constants.h"
@@ -100,7 +102,9 @@ void UIOfflineReward::OnHide() {
 
 void UIOfflineReward::refreshTimeText() {
     if (OfflineRewards::isAtCap()) return bindKey(fullText, "Hang_Up_Limit_Tip");
-    bindKey(fullText, "Hang_Up_Time", {{"0", Tools::StrTime4(OfflineRewards::guaJiTime(), false, true)}});
+    // No time at all has no text, and would leave the sentence unfinished.
+    const int seconds = std::max(OfflineRewards::guaJiTime(), 1);
+    bindKey(fullText, "Hang_Up_Time", {{"0", Tools::StrTime4(seconds, false, true)}});
 }
 
 void UIOfflineReward::refreshRewardScroll() {
