@@ -59,8 +59,9 @@ void heavyBattle(benchmark::State& state) {
         arena.frames();
         drawCalls = std::max(drawCalls, stage().drawScreen().batches().size());
     };
-    // Until the pools and the atlas are full.
+    // Until the pools and the atlas are full, and the notices of all those picks have gone.
     for (int i = 0; i < 600; ++i) frame();
+    drawCalls = 0;
 
     std::vector<double> milliseconds;
     for (auto _ : state) {

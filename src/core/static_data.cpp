@@ -111,8 +111,8 @@ void StaticData::setBannerSize(float width, float height) {
 void StaticData::setLevelJson(std::optional<Level> level) {
     levelJson_ = std::move(level);
     if (!levelJson_) return;
-    row = parseInt(levelJson_->level.Row);
-    column = parseInt(levelJson_->level.Column);
+    row = parseInt(levelJson_->LevelDB.Row);
+    column = parseInt(levelJson_->LevelDB.Column);
 }
 
 }  // namespace game

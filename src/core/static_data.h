@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/records/game_play_method.h"
+#include "core/records/level.h"
 #include "core/records/time_obj_arg.h"
 #include "core/singleton.h"
 #include "data/reduce_arg.h"
@@ -34,14 +35,6 @@ struct DrawCardsConfig;
 struct OpenUIActArg {
     std::string uiname;  // the class name of its screen, under which the close is reported
     Action<> act;        // opens it
-};
-
-// A hand-made level, of which the hub reads only the size of the board.
-struct Level {
-    struct Board {
-        std::string Row;
-        std::string Column;
-    } level;
 };
 
 class StaticData : public Singleton<StaticData> {

@@ -1,5 +1,6 @@
 // The course of a battle: waves, rounds, winning, losing and reviving.
 #include "battle/battle_test.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace game {
 namespace {
@@ -124,6 +125,26 @@ TEST_F(CourseTest, AReviveClearsTheFieldAndBringsEachUnbeatenBossBackOnce) {
     EXPECT_THAT(columns(), ElementsAre(2, 1));
     EXPECT_EQ(experience.size(), 3u);
     EXPECT_FALSE(hub().gamePause);
+}
+
+TEST_F(CourseTest, OnEveryBattlefieldTheWallFallsInItsPlaceAndAReviveRaisesIt) {
+    begin();
+    for (const int chapter : {1, 4, 7, 10}) {
+        SCOPED_TRACE(chapter);
+        DB::User().setUseLv(chapter);
+        battle().restartGame();
+        const Handle<GameObject> stones = battle().bgObj->find("Wall/Stones");
+        const Handle<GameObject> dust = battle().bgObj->find("Wall/Dust");
+        battle().showRelife();
+        seconds(2);
+        EXPECT_EQ(stones->get<SpriteRenderer>()->color.a, 0);
+        EXPECT_EQ(stones->localPosition(), Vec3(0));
+        EXPECT_EQ(stones->localScale(), Vec3(1));
+        EXPECT_TRUE(dust->activeSelf());
+        battle().relife(true);
+        EXPECT_EQ(stones->get<SpriteRenderer>()->color, kWhite);
+        EXPECT_FALSE(dust->activeSelf());
+    }
 }
 
 TEST_F(CourseTest, TheFastSpeedAndTheClockEndWithTheBattle) {

@@ -143,21 +143,5 @@ TEST_F(CastTest, TheAttackClipMakesAHeroStrikeAndSettle) {
 }
 
 // A revive only resets tints and effects, so the clip has to put the wall back where it stood.
-TEST_F(CastTest, TheWallFallsOnEveryBattlefieldAndEndsInItsPlace) {
-    for (const std::string region : {"meadow", "marsh", "snow", "ember"}) {
-        SCOPED_TRACE(region);
-        const auto wall = instantiate("Assets/GameObj/Bg/" + region)->find("Wall");
-        const auto player = wall->add<Animation>();
-        player->addClip(assets().load<AnimationClip>("Assets/GameObj/Animaton/walldie.anim"), "walldie");
-        player->play("walldie");
-        seconds(2);
-        const auto stones = wall->find("Stones");
-        EXPECT_EQ(stones->get<SpriteRenderer>()->color.a, 0);
-        EXPECT_EQ(stones->localPosition(), Vec3(0));
-        EXPECT_EQ(stones->localScale(), Vec3(1));
-        EXPECT_TRUE(wall->find("Dust")->activeSelf());
-    }
-}
-
 }  // namespace
 }  // namespace engine
