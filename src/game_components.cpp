@@ -3,6 +3,7 @@
 #include "battle/components.h"
 #include "boot/components.h"
 #include "core/components.h"
+#include "devtools/components.h"
 #include "ui/battle/components.h"
 #include "ui/framework/components.h"
 #include "ui/guide/components.h"
@@ -25,6 +26,7 @@ void registerGameComponents() {
     registerBootComponents();
     registerChestComponents();
     registerCoreComponents();
+    registerDevtoolComponents();
     registerFrameworkComponents();
     registerGuideComponents();
     registerHomeComponents();

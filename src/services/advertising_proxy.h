@@ -36,6 +36,8 @@ public:
     void InitializeBannerAds() {}
     bool IsReadyBanner();
     bool isBanner() const { return m_isBanner; }
+    // For the developer panel, after it has changed the test settings.
+    void forgetBanner() { m_isBanner = false; }
     void ShowBanner();
     void HideBanner() {}
     float BannerWidth() const { return 0; }

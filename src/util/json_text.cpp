@@ -1,5 +1,6 @@
 #include "util/json_text.h"
 
+#include "core/records/json_value.h"
 #include "engine/base/strings.h"
 
 namespace game::Commonfun {
@@ -54,6 +55,25 @@ std::vector<std::string> StringApBrackets(std::string_view str) {
     }
 }
 
+std::vector<std::string> StringApBrackets2(std::string_view str) {
+    const std::vector<std::string> groups = StringApBrackets(str);
+    return groups.empty() ? groups : StringApBrackets(groups.front());
+}
+
+OrderedMap<std::string, std::string> JsonStringToDictionary(std::string_view str) {
+    OrderedMap<std::string, std::string> values;
+    for (std::size_t colon = str.find(':'); colon != str.npos && colon > 0; colon = str.find(':')) {
+        const std::string key = join(splitAny(str.substr(0, colon), "{}\" "), "");
+        str.remove_prefix(colon + 1);
+
+        const bool isList = trimStart(str).starts_with('[') && FindMidRight(str) > 0;
+        const std::size_t length = std::min(str.find(',', isList ? FindMidRight(str) : 0), str.size());
+        if (!isList) values.set(key, std::string(str.substr(0, length)));
+        str = after(str, length + 1);
+    }
+    return values;
+}
+
 OrderedMap<std::string, std::string> JsonStringToDictionaryAll(std::string_view str,
                                                                OrderedMap<std::string, bool>& isNextList) {
     OrderedMap<std::string, std::string> values;
@@ -72,6 +92,12 @@ OrderedMap<std::string, std::string> JsonStringToDictionaryAll(std::string_view 
         rest = after(rest, isList ? length : length + 1);
     }
     return values;
+}
+
+jsonValue ResolveJson(const std::string& str) {
+    jsonValue node;
+    node.Resolve(str);
+    return node;
 }
 
 }  // namespace game::Commonfun

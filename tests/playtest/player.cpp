@@ -3,7 +3,6 @@
 #include "engine/base/error.h"
 #include "engine/base/global.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/input.h"
 
 namespace playtest {
 
@@ -16,6 +15,11 @@ constexpr double kSettlingSeconds = 2;
 constexpr int kFramesAtRest = 3;
 // Looking costs more than a frame does.
 constexpr int kFramesPerLook = 2;
+
+// The game's own idea of the pointer misses whatever the debug GUI has taken.
+struct Finger {
+    Vec2 position{0};
+};
 
 int frameCount(double seconds) {
     return toInt(std::round(seconds / Engine::kFrameSeconds));
@@ -79,7 +83,7 @@ void Player::press(Vec2 point) {
 }
 
 void Player::moveTo(Vec2 point, double seconds) {
-    const Vec2 from = input().pointerPosition();
+    const Vec2 from = global<Finger>().position;
     const int steps = std::max(frameCount(seconds), 1);
     for (int step = 1; step <= steps; ++step) {
         const float share = static_cast<float>(step) / static_cast<float>(steps);
@@ -88,7 +92,7 @@ void Player::moveTo(Vec2 point, double seconds) {
 }
 
 void Player::release() {
-    send({.kind = Kind::PointerUp, .position = input().pointerPosition()});
+    send({.kind = Kind::PointerUp, .position = global<Finger>().position});
 }
 
 void Player::wheel(Vec2 point, float notches) {
@@ -101,6 +105,7 @@ void Player::key(Key key) {
 }
 
 void Player::send(InputEvent event) {
+    if (event.key == Key::None) global<Finger>().position = event.position;
     global<InputQueue>().push(std::move(event));
     frames(1);
 }

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/assets/blueprint.h"
+#include "engine/assets/object_copy.h"
 #include "engine/assets/xml.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/world.h"
@@ -65,7 +66,7 @@ struct ObjectSettings {
 }  // namespace
 
 // The blueprint laid flat, parents before children, with all worked out that is the same for every instance.
-class Template::Plan {
+class Template::Plan : public FieldSource {
 public:
     Plan(Blueprint blueprint, bool isScene) : root_(std::move(blueprint)), isScene_(isScene) { add(root_, kNone); }
 
@@ -87,21 +88,30 @@ public:
         components.reserve(components_.size());
         for (const ComponentStep& step : components_) components.push_back(step.add(*objects[step.object]));
 
-        int owner = 0;
-        const Fields::Resolver resolver = [&](std::string_view reference) {
-            const int found = resolve(owner, reference);
-            return found == kNone ? nullptr : objects[found];
-        };
         for (size_t i = 0; i < components.size(); ++i) {
-            owner = components_[i].object;
-            Fields f(*components_[i].node, &resolver);
-            if (const auto enabled = f.get<bool>("enabled")) components[i]->setEnabled(*enabled);
-            components[i]->fields(f);
-            f.finish();
+            fill(*components[i], components_[i], [&](int index) { return objects[index]; });
         }
+        remember({{objects.begin(), objects.end()}, std::move(components)});
+    }
+
+    bool fillCopy(const Component& original, Component& copy, const Counterpart& counterpart) const override {
+        for (const Instance& instance : instances_) {
+            const auto found = std::ranges::find(instance.components, &original, &Handle<Component>::get);
+            if (found == instance.components.end()) continue;
+            fill(copy, components_[found - instance.components.begin()],
+                 [&](int index) { return counterpart(instance.objects[index].get()); });
+            return true;
+        }
+        return false;
     }
 
 private:
+    // What one `build` made, in the order of the steps.
+    struct Instance {
+        std::vector<Handle<GameObject>> objects;
+        std::vector<Handle<Component>> components;
+    };
+
     struct ObjectStep {
         const Blueprint* source;
         int parent;
@@ -114,6 +124,28 @@ private:
         const Node* node;
         ComponentRegistry::Factory add;
     };
+
+    void fill(Component& component, const ComponentStep& step, const auto& objectAt) const {
+        const Fields::Resolver resolver = [&](std::string_view reference) {
+            const int found = resolve(step.object, reference);
+            return found == kNone ? nullptr : objectAt(found);
+        };
+        Fields f(*step.node, &resolver);
+        if (const auto enabled = f.get<bool>("enabled")) component.setEnabled(*enabled);
+        component.fields(f);
+        f.finish();
+    }
+
+    // The dead are swept out only when the list would have to grow.
+    void remember(Instance instance) const {
+        if (instances_.size() == instances_.capacity()) {
+            std::erase_if(instances_, [](const Instance& old) {
+                return std::ranges::none_of(old.objects, &Handle<GameObject>::get);
+            });
+            instances_.reserve(2 * instances_.size());
+        }
+        instances_.push_back(std::move(instance));
+    }
 
     void add(const Blueprint& source, int parent) {
         const int index = static_cast<int>(objects_.size());
@@ -149,6 +181,7 @@ private:
     std::vector<ObjectStep> objects_;
     std::vector<ComponentStep> components_;
     std::unordered_map<const Blueprint*, int> indices_;
+    mutable std::vector<Instance> instances_;
 };
 
 std::shared_ptr<Template> Template::load(const AssetFile& file) {

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
 enum class Reachability { NotReachable, CarrierData, LocalNetwork };
+enum class Permission { Camera, Microphone };
 
 struct Device {
     Device();
@@ -18,6 +20,8 @@ struct Device {
     Reachability reachability = Reachability::LocalNetwork;
     // 0 to 1, or -1 when there is no telling.
     float batteryLevel = -1;
+    // What the player has allowed. The game itself asks for nothing.
+    std::set<Permission> granted;
     // Asked for by the game; a desktop's screen saver goes its own way.
     bool keepScreenAwake = false;
     // Also asked for by the game. A desktop has one pointer either way.

@@ -30,7 +30,8 @@ constexpr std::pair<ImGuiKey, Key> kKeys[] = {
 constexpr ImGuiWindowFlags kBackdropFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
                                             ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoBringToFrontOnFocus |
                                             ImGuiWindowFlags_NoScrollWithMouse;
-constexpr Color kControlColor{0.2f, 0.2f, 0.24f, 0.85f};
+constexpr int kSmallestGuiFont = 6;
+constexpr Color kControlColor{0.2f, 0.2f, 0.24f, 0.97f};
 
 ImVec2 toGui(Vec2 v) {
     return {v.x, v.y};
@@ -54,7 +55,7 @@ class GuiFonts {
 public:
     ImFont* font(int size, std::string_view text = {}) {
         if (size <= 0) size = screen().width() * 32 / Screen::kDesignWidth;
-        const auto [entry, isNew] = sizes_.try_emplace(std::clamp(size, 6, 128));
+        const auto [entry, isNew] = sizes_.try_emplace(std::clamp(size, kSmallestGuiFont, 128));
         Size& known = entry->second;
         stale_ |= isNew;
         while (!text.empty()) {
@@ -304,6 +305,12 @@ bool DebugGui::button(const Rect& rect, const Color& tint) {
 void DebugGui::label(const Rect& rect, std::string_view text, const GuiStyle& style) {
     const Caption caption(state_->fontsInPass(), text, style);
     const Vec2 size = fromGui(ImGui::CalcTextSize(caption.text.c_str(), nullptr, false, rect.width));
+    if (const int fontSize = toInt(ImGui::GetFontSize()); size.y > rect.height && style.fontSize == fontSize) {
+        GuiStyle smaller = style;
+        // Small bold letters run together.
+        smaller.bold = false;
+        if (--smaller.fontSize >= kSmallestGuiFont) return label(rect, text, smaller);
+    }
     Vec2 corner = glm::floor(rect.min() + (rect.size() - size) * Vec2(static_cast<float>(style.align) / 2, 0.5f));
     for (int stroke = style.bold ? 2 : 1; stroke > 0; --stroke, ++corner.x) {
         ImGui::GetWindowDrawList()->AddText(nullptr, 0, toGui(corner), ImGui::GetColorU32(ImGuiCol_Text),
@@ -313,7 +320,7 @@ void DebugGui::label(const Rect& rect, std::string_view text, const GuiStyle& st
 
 void DebugGui::box(const Rect& rect) {
     state_->fontsInPass();
-    ImGui::GetWindowDrawList()->AddRectFilled(toGui(rect.min()), toGui(rect.max()), IM_COL32(0, 0, 0, 150), 4);
+    ImGui::GetWindowDrawList()->AddRectFilled(toGui(rect.min()), toGui(rect.max()), IM_COL32(0, 0, 0, 230), 4);
 }
 
 void DebugGui::textField(const Rect& rect, std::string& text, const GuiStyle& style) {

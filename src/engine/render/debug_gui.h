@@ -37,6 +37,7 @@ public:
     // -- Controls at a given place
 
     bool button(const Rect& rect, const Color& tint = kWhite);
+    // A text whose style gives a size shrinks until it fits.
     void label(const Rect& rect, std::string_view text, const GuiStyle& style = {});
     void box(const Rect& rect);
     void textField(const Rect& rect, std::string& text, const GuiStyle& style = {});

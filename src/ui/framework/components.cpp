@@ -11,6 +11,7 @@
 #include "ui/framework/ui_tips.h"
 #include "ui/framework/ui_top.h"
 #include "ui/lists/list_owners.h"
+#include "ui/lists/scroll_loop_controller.h"
 #include "ui/touch/click_over.h"
 #include "ui/touch/custom_scroll_rect.h"
 #include "ui/touch/drag_plugin.h"
@@ -21,7 +22,7 @@ namespace game {
 void registerFrameworkComponents() {
     registerComponents<UIBase, UILoading, UITop, UIBottom, UIMask, UITips>();
     registerComponents<bottomObj, bgScroll, bgScrollObj, particleObj, Camera3DScale, rtCamera>();
-    registerComponents<HorizontalList, VerticalList, GridList>();
+    registerComponents<HorizontalList, VerticalList, GridList, ScrollLoopController, ScrollCell>();
     registerComponents<objTouch, dragPlugin, CustomScrollRect, clickOver, clickOverObj, maskClickRect>();
 }
 
