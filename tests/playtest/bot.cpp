@@ -12,8 +12,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "playtest/housekeeper.h"
 #include "ui/battle/select_box_rouge.h"
-#include "ui/framework/ui_base.h"
 
 namespace playtest {
 
@@ -26,6 +26,8 @@ constexpr double kSecondsBetweenLooks = 0.25;
 constexpr double kStuckSeconds = 3000;
 // A round's power is paid after its warning and its reward tip.
 constexpr double kSecondsUntilPaid = 4;
+// Bosses walk down this one.
+constexpr int kMiddleColumn = 2;
 
 bool isInBattle() {
     return StaticData::Instance().GameControl && world().sceneCount() == 1 && find("UIGame");
@@ -44,23 +46,19 @@ bool canMerge(const HeroObj& a, const HeroObj& b) {
     return a.herodId == b.herodId && a.mergeLv == b.mergeLv && a.mergeLv < topGrade;
 }
 
+// The middle counts for half, as it needs the most.
 int columnStrength(int column) {
     int strength = 0;
     for (const Handle<HeroObj>& piece : battle().hero) {
         if (piece->column == column && !piece->isBox()) strength += 1 << piece->mergeLv;
     }
-    return strength;
+    return column == kMiddleColumn ? strength / 2 : strength;
 }
 
 // More damage first, then the higher grade.
 int worthOf(const SkillValueConfig& offer) {
     const bool addsDamage = offer.SkillId == SkillId::kAttack || offer.SkillId == SkillId::kAttackSpeed;
     return offer.Grade + (addsDamage ? 2 : 0);
-}
-
-bool closesItsScreen(const Handle<GameObject>& button) {
-    const Handle<UIBase> screen = button->getInParent<UIBase>();
-    return screen && screen->closeBtn && button == &screen->closeBtn->gameObject();
 }
 
 }  // namespace
@@ -90,21 +88,16 @@ void Bot::playUntil(const std::function<bool()>& done) {
 
 void Bot::act() {
     if (isHome()) return actAtHome();
+    choresDone_ = false;
     if (!isInBattle() || answerScreen() || battle().isOver()) return;
     if (battle().isGuideIng) return followTutorial();
     if (effort_ == Effort::Lazy || !improveBoard()) keepFighting();
 }
 
 void Bot::actAtHome() {
-    if (tapIfFree("playBtn")) return player_.wait(1);
-    std::vector<Handle<GameObject>> targets = tappableObjects();
-    if (const Handle<GameObject> guided = find("UIGuide/ClickArea")) targets.push_back(guided);
-    if (targets.empty()) return;
-    // Without a close button it tries what is in front first.
-    const auto close = std::ranges::find_if(targets, closesItsScreen);
-    const Handle<GameObject> other = targets[targets.size() - 1 - tapsAtHome_++ % targets.size()];
-    player_.tap(pointOn(close == targets.end() ? *other : **close));
-    player_.wait(0.5);
+    Housekeeper housekeeper(player_);
+    if (effort_ == Effort::Full && !std::exchange(choresDone_, true)) return housekeeper.doChores();
+    housekeeper.startBattle();
 }
 
 bool Bot::answerScreen() {
@@ -166,7 +159,7 @@ bool Bot::openBox() {
 void Bot::keepFighting() {
     if (isEndless() || battle().isGameFight) {
         lastFought_ = Time::unscaledNow();
-        if (Time::scale() == 1) tapIfFree("fastBtn");
+        if (effort_ != Effort::BattleOnly && Time::scale() == 1) tapIfFree("fastBtn");
     } else if (Time::unscaledNow() - lastFought_ >= kSecondsUntilPaid) {
         tapIfFree("fightBtn");
     }

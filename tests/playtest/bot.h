@@ -1,6 +1,6 @@
-// A sensible player. It follows the tutorial, buys, merges, opens boxes, picks skills and starts rounds; it spends no
-// diamonds and watches no video. At home it puts away what pops up and starts the next battle. It reads the game's
-// state as a player reads the screen, but acts through the pointer alone.
+// A sensible player. It follows the tutorial, buys, merges, opens boxes, picks skills and starts rounds; in a battle it
+// spends no diamonds and watches no video. At home it does the chores of housekeeper.h and starts the next battle. It
+// reads the game's state as a player reads the screen, but acts through the pointer alone.
 #pragma once
 
 #include <functional>
@@ -12,8 +12,11 @@ namespace playtest {
 
 class Bot {
 public:
-    // A lazy one does nothing in a battle but start its rounds and take the picks that it is offered.
-    enum class Effort { Full, Lazy };
+    enum class Effort {
+        Full,
+        BattleOnly,  // leaves its rewards and heroes as they are, and the speed button alone
+        Lazy,        // does nothing but start battles and rounds, and take the picks that it is offered
+    };
 
     explicit Bot(Player player, Effort effort = Effort::Full) : player_(player), effort_(effort) {}
 
@@ -44,7 +47,7 @@ private:
     Player player_;
     Effort effort_;
     double lastFought_ = 0;
-    unsigned tapsAtHome_ = 0;
+    bool choresDone_ = false;
 };
 
 }  // namespace playtest

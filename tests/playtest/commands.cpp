@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "playtest/bot.h"
 #include "playtest/monkey.h"
+#include "playtest/report.h"
 #include "playtest/save_commands.h"
 
 namespace playtest {
@@ -175,6 +176,12 @@ void set(Playthrough& play, Arguments& args) {
     setSavedValue(play, what, parseInt(args.word()));
 }
 
+void lineup(Playthrough& play, Arguments& args) {
+    std::vector<int> heroes;
+    while (!args.empty()) heroes.push_back(parseInt(args.word()));
+    setLineup(play, heroes);
+}
+
 void task(Playthrough& play, Arguments& args) {
     const std::string& kind = args.word();
     const int count = parseInt(args.word());
@@ -205,6 +212,11 @@ void hears(Playthrough& play, Arguments& args) {
     checkAmount("the number of sounds", std::exchange(play.soundsHeard, 0), args.word());
 }
 
+void report(Playthrough& play, Arguments&) {
+    waitUntilReady(play);
+    std::cout << describeProgress() << std::endl;
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Playthrough&, Arguments&);
@@ -229,6 +241,7 @@ constexpr Command kCommands[] = {
     {"away", [](Playthrough& play, Arguments& args) { play.host().away(args.number()); }},
     {"relaunch", [](Playthrough& play, Arguments& args) { play.close(args.numberOr(0)); }},
     {"bot", bot<Bot::Effort::Full>},
+    {"battlebot", bot<Bot::Effort::BattleOnly>},
     {"lazybot", bot<Bot::Effort::Lazy>},
     {"monkey", monkey},
     {"scene", [](Playthrough& play, Arguments& args) { play.setScene(args.word()); }},
@@ -239,11 +252,13 @@ constexpr Command kCommands[] = {
     {"ready", [](Playthrough& play, Arguments&) { waitUntilReady(play); }},
     {"give", [](Playthrough& play, Arguments& args) { give(play, args.word()); }},
     {"set", set},
+    {"lineup", lineup},
     {"task", task},
     {"holds", holds},
     {"note", [](Playthrough& play, Arguments&) { noteHoldings(play); }},
     {"gained", gained},
     {"hears", hears},
+    {"report", report},
 };
 
 }  // namespace

@@ -123,6 +123,12 @@ void setSavedValue(Playthrough& play, std::string_view what, int value) {
     }
 }
 
+void setLineup(Playthrough& play, const std::vector<int>& heroes) {
+    waitForSave(play);
+    if (heroes.size() != HeroDB::kLineupSize) fail("a lineup has {} heroes", HeroDB::kLineupSize);
+    DB::Hero().FightHero.Set(heroes);
+}
+
 void noteHoldings(Playthrough& play) {
     waitForSave(play);
     play.notedHoldings.clear();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/base/decimal.h"
 
@@ -26,6 +27,9 @@ void reportTaskProgress(Playthrough& play, std::string_view kind, int count, std
 // passLevel.
 engine::Decimal savedValue(Playthrough& play, std::string_view what);
 void setSavedValue(Playthrough& play, std::string_view what, int value);
+
+// The heroes must be owned.
+void setLineup(Playthrough& play, const std::vector<int>& heroes);
 
 // Remembers what the player holds, also across a relaunch, and tells by how much a material has grown since.
 void noteHoldings(Playthrough& play);
