@@ -51,8 +51,6 @@ class GameController : public Component, public LevelCounters {
 public:
     // Set in the settings store once the player has left a battle; until then a loss offers no revive.
     static constexpr const char* kLeftABattleKey = "isfirstComeInGame";
-    // `MaxSmallLv` of a mode whose last chapter has been won.
-    static constexpr int kClearedMark = 10000;
 
     // ---- Set-up and the frame (driver.cpp) ----
 

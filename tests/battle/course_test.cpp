@@ -1,5 +1,6 @@
 // The course of a battle: waves, rounds, winning, losing and reviving.
 #include "battle/battle_test.h"
+#include "config/whole_chapter.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace game {
@@ -62,7 +63,7 @@ TEST_F(CourseTest, OnlyTheLastChapterGetsTheClearedMark) {
     user.setMaxLv(user.LevelMaxId());
     begin();
     battle().winForGM();
-    EXPECT_EQ(user.MaxSmallLv(), GameController::kClearedMark);
+    EXPECT_EQ(user.MaxSmallLv(), kClearedMark);
     EXPECT_NE(user.OfflineBeginTime(), 0);
 }
 

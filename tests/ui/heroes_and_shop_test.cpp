@@ -18,9 +18,6 @@ protected:
         player.tap(tab);
         player.wait(1);
     }
-    std::string read(std::string_view name) { return playtest::textOf(*player.until(name)).value_or(""); }
-    static bool sees(std::string_view name) { return static_cast<bool>(playtest::find(name)); }
-    static void give(std::string_view list) { CommonTools::reduce(CommonTools::splitReduce(list), true); }
 };
 
 TEST_F(HeroesAndShopTest, AHeroAtItsLastLevelHasNothingLeftToBuy) {
@@ -127,6 +124,25 @@ TEST_F(HeroesAndShopTest, APreviewAfterAPurchaseIsFreeAndTheLastKeyCountsAsAKey)
     player.gone("UIBoxBuy");
     EXPECT_EQ(DB::Mat().getMat(4)->count, gems);
     EXPECT_THAT(*openings, testing::ElementsAre(testing::HasSubstr("KeyOpen")));
+}
+
+TEST_F(HeroesAndShopTest, AnUpgradeAndAChestCountTowardTheirTasksAndAreReported) {
+    content.write("Csv/TaskConfig.csv", "1,1,1,,False\n2,1,2,,False\n");
+    content.write("Csv/TaskDesConfig.csv", "1,0,8,1,,5,100,mat=4_1\n2,0,4,1,,5,100,mat=4_1\n");
+    goHome();
+    DB::User().setMaxLv(2);
+    DB::Task().calTaskData();
+    const auto events = std::make_shared<std::string>();
+    analytics().onRecord.add([events](const Json& record) { *events += record.dump(); });
+    give("mat=101_99|mat=1_9999|mat=21_1");
+    openTab("HeroesTab");
+    for (const char* step :
+         {"Lineup/UIHeroObj", "lvUpBtn", "upBtn", "UIHeroLevelUp/Continue", "ShopTab", "Wooden/Buy", "UIBoxBuy/Buy"}) {
+        player.tap(step);
+    }
+    EXPECT_EQ(DB::Task().getTaskSign("cardUpgrade"), 1);
+    EXPECT_EQ(DB::Task().getTaskSign("shopBox"), 1);
+    EXPECT_THAT(*events, testing::ContainsRegex("\"Hero\".*Hero_LevelUp.*\"Store\".*Box_Open"));
 }
 
 TEST_F(HeroesAndShopTest, TheShopSkipsALockedDealAndStopsUnlimitedOnesAtSix) {

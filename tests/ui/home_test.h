@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/static_data.h"
+#include "data/common_tools.h"
 #include "data/db.h"
 #include "desktop/game_host.h"
 #include "engine/assets/assets.h"
@@ -32,9 +33,15 @@ protected:
         player.wait(0.5);
     }
 
+    std::string read(std::string_view name) { return playtest::textOf(*player.until(name)).value_or(""); }
+    static bool sees(std::string_view name) { return static_cast<bool>(playtest::find(name)); }
+    static int held(int material) { return DB::Mat().getMat(material)->count.toInt(); }
+    static void give(std::string_view list) { CommonTools::reduce(CommonTools::splitReduce(list), true); }
+
     TempFolder content;
     ErrorWatch errors;
-    GameHost host{{.seed = 1, .date = DateTime::utcNow(), .firstScene = ""}};
+    // At noon, so that no test meets the daily reset by accident.
+    GameHost host{{.seed = 1, .date = DateTime::parse("2026-03-02T12:00:00Z"), .firstScene = ""}};
     playtest::Player player{host.engine()};
 };
 

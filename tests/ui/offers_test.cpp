@@ -17,8 +17,6 @@ class OffersTest : public HomeTest {
 protected:
     static constexpr int kWoodenKey = 21;
 
-    static int held(int material) { return DB::Mat().getMat(material)->count.toInt(); }
-    static void give(std::string_view list) { CommonTools::reduce(CommonTools::splitReduce(list), true); }
     bool isShown(std::string_view name) {
         player.wait(0.5);
         return !playtest::findAll(name).empty();

@@ -72,6 +72,17 @@ TEST_F(ScrollListTest, ChangesAboveTheWindowLeaveItsEntriesInView) {
     EXPECT_EQ(list->ContentHeight(), 99 * 110 - 10 + 300);
 }
 
+TEST_F(ScrollListTest, AListWhoseObjectsWereJustDestroyedCanBeClearedAndRefilled) {
+    auto& rows = makeList<VerticalScrollList>(3, VerticalLayoutSettings{});
+    rows.RemoveObj();
+    rows.Clear();
+    frames(2);
+    rows.Add(7);
+    frames(2);
+    EXPECT_THAT(rendered, ElementsAre(0, 1, 2, 7));
+    EXPECT_EQ(content->childCount(), 1);
+}
+
 TEST_F(ScrollListTest, ADragTurnsOnePageOrSnapsBack) {
     makeList<HorizontalScrollList>(3, HorizontalLayoutSettings{}, {500, 500}).setPageViewIndex(1);
     frames(2);

@@ -11,6 +11,7 @@
 #include "config/battle_tables.h"
 #include "config/config_manager.h"
 #include "config/constants.h"
+#include "config/whole_chapter.h"
 #include "core/event_bus.h"
 #include "core/static_data.h"
 #include "core/time_thread.h"

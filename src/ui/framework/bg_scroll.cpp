@@ -119,7 +119,7 @@ void bgScroll::Clear() {
 }
 
 void bgScroll::setCallBack(int index) {
-    list->setPageViewIndex(index);
+    if (list) list->setPageViewIndex(index);
 }
 
 void bgScroll::movePageBeforeCallBack(int index, bool hasAnima, bool isClick) {

@@ -46,10 +46,15 @@ void bottomObj::moveThisIndex(bool anima, bool isMove) {
 
 void bottomObj::tipCallBack(BadgeRefresher act) {
     tipsAct = std::move(act);
-    tipsAct(tipsObj, tipsNumText);
+    refreshBadge();
     if (!tipsUpdate) return;
     GEM().RemoveEvent(GameEventEnum::ResUpdate, tipsUpdate);
     GEM().AddEvent(GameEventEnum::ResUpdate, tipsUpdate);
+}
+
+void bottomObj::drawBadge(GameObject& badge, Label& number, int count) {
+    badge.setActive(count > 0);
+    number.setText(std::to_string(count));
 }
 
 }  // namespace game

@@ -27,6 +27,9 @@ public:
     void moveThisIndex(bool anima, bool isMove);
     // Stores the page's way to draw the badge, draws it, and subscribes `tipsUpdate` to changes of the holdings.
     void tipCallBack(BadgeRefresher act);
+    void refreshBadge() { tipsAct(tipsObj, tipsNumText); }
+    // For a refresher: shows the count, or no badge for none.
+    static void drawBadge(GameObject& badge, Label& number, int count);
 
     Handle<Toggle> tog;
     Handle<Image> funcImg;                // the icon

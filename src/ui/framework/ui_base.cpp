@@ -200,9 +200,7 @@ void UIBase::initRect(bool isOff) {
 }
 
 void UIBase::RiseUp() {
-    constexpr float kSameSquaredDistance = 1e-10f;
-    if (glm::dot(bottomNormalVector, bottomNormalVector) < kSameSquaredDistance)
-        bottomNormalVector = riseUpRect->offsetMin();
+    if (nearlyEqual(bottomNormalVector, Vec2(0))) bottomNormalVector = riseUpRect->offsetMin();
     const StaticData& hub = StaticData::Instance();
     const float lift = hub.m_bannerSize.y * (1 - hub.ResolutionScale);
     riseUpRect->setOffsetMin(bottomNormalVector.y < lift ? Vec2(0, lift) : bottomNormalVector);

@@ -2,6 +2,7 @@
 
 #include "boot/asset_manager.h"
 #include "boot/scene_manager.h"
+#include "config/whole_chapter.h"
 #include "core/static_data.h"
 #include "data/db.h"
 #include "engine/ui/button.h"
@@ -15,8 +16,6 @@ namespace {
 
 // The stages after the derived screen's steps, which wait for the target scene's content.
 constexpr int kSceneStages = 3;
-// In place of a best wave, this marks a cleared chapter.
-constexpr int kClearedMark = 10000;
 
 Task<> loadsSettled() {
     while (SceneManager::Instance().outstandingLoads() != 0) co_await endOfFrame();

@@ -118,7 +118,7 @@ void BaseScrollList::Clear() {
 }
 
 void BaseScrollList::RemoveObj() {
-    for (const Handle<ScrollListItem>& item : forgetEntries()) item->gameObject().destroy();
+    for (const Handle<ScrollListItem>& item : forgetEntries()) item->gameObject().destroyNow();
 }
 
 std::vector<ListData> BaseScrollList::GetDatasCopy() const {

@@ -5,7 +5,6 @@
 #include "config/config_manager.h"
 #include "config/economy_tables.h"
 #include "config/hero_tables.h"
-#include "config/reward_tables.h"
 #include "core/language_manager.h"
 #include "core/static_data.h"
 #include "engine/scene/fields.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "ui/framework/particle_obj.h"
+#include "ui/widgets/common_screens.h"
 #include "ui/widgets/entry_kind.h"
 #include "ui/widgets/flying_counter.h"
 #include "ui/widgets/pooled_children.h"
@@ -22,7 +22,6 @@ namespace game {
 namespace {
 
 constexpr const char* kContentsScreen = "UI/UICommon/UIBoxDes";
-constexpr const char* kChestScreen = "UI/UIBoxBuy/UIBoxBuy";
 
 // The id of a card bag or a chest is no material's.
 Row<MaterialConfig> materialOf(const reduceArg& entry) {
@@ -83,8 +82,7 @@ void awardObj::showOwnPicture() {
         onTap([&hub, entry = reduce] { UIManager::Instance().ShowUI(kContentsScreen, hub.cardSelectHero(entry)); });
     } else if (kindHas(reduce, "box")) {
         text->gameObject().setActive(reduce.count.abs().toInt() != 1);
-        loadSpriteInto(resImg, fmt::format("UI/UIBoxBuy/img/{}.png",
-                                           GetConfig<DrawCardsConfigTable>()->GetRowData(reduce.id)->Icon));
+        loadSpriteInto(resImg, chestPictureOf(reduce));
         onTap([entry = reduce] { UIManager::Instance().ShowUI(kChestScreen, entry); });
     }
 }

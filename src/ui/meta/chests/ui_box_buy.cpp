@@ -14,6 +14,7 @@
 #include "ui/meta/chests/store_chest.h"
 #include "ui/meta/chests/ui_box_opening_arg.h"
 #include "ui/widgets/award_obj.h"
+#include "ui/widgets/common_screens.h"
 #include "ui/widgets/entry_kind.h"
 #include "ui/widgets/new_pay_btn.h"
 #include "ui/widgets/pooled_children.h"
@@ -77,7 +78,7 @@ void UIBoxBuy::preview(const reduceArg& entry) {
 
     const Row<DrawCardsConfig> chest = GetConfig<DrawCardsConfigTable>()->GetRowData(entry.id);
     showVideoText->gameObject().setActive(entry.id == kVideoChestId);
-    loadSpriteInto(boxUseImg, fmt::format("UI/UIBoxBuy/img/{}.png", chest->Icon));
+    loadSpriteInto(boxUseImg, chestPictureOf(entry));
     showContents(*chest);
 
     btn->payStr.clear();

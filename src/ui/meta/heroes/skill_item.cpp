@@ -142,13 +142,12 @@ void SkillItemDetail::fields(Fields& f) {
 
 void SkillItemDetail::init(Handle<GameObject> parentTrans, const Row<SkillValueConfig>& config,
                            const std::string& detailAddLockInfo) {
-    constexpr float kSameSquaredDistance = 1e-10f;
     describeSkill(_text, *config, detailAddLockInfo);
     rebuildLayoutNow(*contentImg);
     EngineExtend::SetLocPosX(contentImg, 0);
 
     const Vec3 overhang = Tools::ContainsX(parentTrans, contentImg);
-    if (lengthSquared(overhang) < kSameSquaredDistance) return;
+    if (nearlyEqual(overhang, Vec3(0))) return;
     // "Not wholly inside".
     logInfo("当前没有完全包含在内::::::::({:.2f}, {:.2f}, {:.2f})", overhang.x, overhang.y, overhang.z);
     GameObject& body = contentImg->gameObject();

@@ -13,8 +13,8 @@
 #include "services/think_send.h"
 #include "ui/framework/bottom_obj.h"
 #include "ui/meta/heroes/hero_facts.h"
+#include "ui/widgets/material_tags.h"
 #include "ui/widgets/pooled_children.h"
-#include "ui/widgets/tab_badge.h"
 
 namespace game {
 
@@ -43,7 +43,7 @@ void drawRosterBadge(Handle<GameObject> badge, Handle<Label> number) {
     for (const auto& [id, hero] : table->Rows) {
         if (HeroFacts::canPay(HeroFacts::priceAt(id, DB::Hero().GetHeroLevel(id)))) ++count;
     }
-    drawBadge(*badge, *number, count);
+    bottomObj::drawBadge(*badge, *number, count);
 }
 
 int activeCards(const GameObject& container) {
@@ -72,8 +72,7 @@ void UIHero::fields(Fields& f) {
 // The pager lays the page out, so the base's first frame is left out.
 void UIHero::start() {
     bottomBtn->tipsUpdate = {this, [this](const ReduceList& changes) {
-                                 if (!changesTagged(changes, "heroCard")) return;
-                                 bottomBtn->tipsAct(bottomBtn->tipsObj, bottomBtn->tipsNumText);
+                                 if (changesTagged(changes, "heroCard")) bottomBtn->refreshBadge();
                              }};
     bottomBtn->tipCallBack(drawRosterBadge);
 }

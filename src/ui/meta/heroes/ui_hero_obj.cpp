@@ -74,7 +74,7 @@ void UIHeroObj::initCount(int id, int count) {
     become(id, heroObjUseBtn::none, fmt::format("X{}", std::abs(count)), count);
 }
 
-// A prize, which has a badge, is shown in colour even if the hero isn't the player's yet.
+// A prize, which has a badge, is shown in colour even if the hero isn't the player's yet, or the card was grey before.
 void UIHeroObj::become(int id, heroObjUseBtn buttons, const std::string& badge, int addCount) {
     pieceImg->parent()->setActive(!badge.empty());
     pieceText->setText(badge);
@@ -82,6 +82,7 @@ void UIHeroObj::become(int id, heroObjUseBtn buttons, const std::string& badge, 
     m_id = id;
     level = DB::Hero().GetHeroLevel(id);
     show(addCount, badge.empty());
+    if (!badge.empty()) setGray(false, false);
     setButton();
 
     unsubscribe();

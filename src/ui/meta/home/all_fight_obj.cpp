@@ -4,6 +4,7 @@
 #include "core/event_bus.h"
 #include "data/db.h"
 #include "engine/scene/fields.h"
+#include "ui/meta/heroes/ui_hero_des.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ void allFightObj::setBtnAction(const CardAction& callback) {
 
 void allFightObj::selectUIHeroObj(Handle<UIHeroObj> heroItem, UIHeroObjActionEnum type) {
     if (type != UIHeroObjActionEnum::ClickBg) return;
-    UIManager::Instance().ShowUI("UI/UIHeroDes/UIHeroDes.prefab", heroItem->id());
+    UIManager::Instance().ShowUI(kHeroDetailsScreen, heroItem->id());
 }
 
 }  // namespace game

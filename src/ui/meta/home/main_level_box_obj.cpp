@@ -1,11 +1,10 @@
 #include "ui/meta/home/main_level_box_obj.h"
 
-#include "boot/ui_manager.h"
 #include "config/config_manager.h"
 #include "config/reward_tables.h"
+#include "config/whole_chapter.h"
 #include "core/event_bus.h"
 #include "core/language_manager.h"
-#include "core/records/ui_award_arg.h"
 #include "data/db.h"
 #include "engine/base/strings.h"
 #include "engine/scene/fields.h"
@@ -14,8 +13,8 @@
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "services/think_send.h"
-#include "ui/meta/home/whole_chapter.h"
 #include "ui/widgets/award_obj.h"
+#include "ui/widgets/common_screens.h"
 #include "ui/widgets/pooled_children.h"
 #include "util/engine_anima_tool.h"
 
@@ -85,17 +84,22 @@ void mainLevelBoxObj::showGoal(const MainBoxConfig& box) {
 }
 
 void mainLevelBoxObj::open(const Row<MainBoxConfig>& box) {
+    holdsInput_ = true;
     EventSystem::current()->setEnabled(false);
     boxAnima->addNoFrameAct(kOpeningClip, {this, [this, box] { claim(*box); }});
     boxAnima->Play(kOpeningClip);
 }
 
+void mainLevelBoxObj::releaseInput() {
+    const Handle<EventSystem> events = EventSystem::current();
+    if (std::exchange(holdsInput_, false) && events) events->setEnabled(true);
+}
+
 void mainLevelBoxObj::claim(const MainBoxConfig& box) {
-    EventSystem::current()->setEnabled(true);
+    releaseInput();
     ThinkSend::LevelBox_Reward(box.Id);
     DB::User().setOpenMainBoxLv(fmt::format("{}_{}", box.ChapterId, box.Day));
-    UIManager::Instance().ShowUI("UI/UIAward/UIAward.prefab",
-                                 UIAwardArg{.isAdd = true, .thinkingEvent = "LevelBox", .reduce = box.Items.data()});
+    grantAndShow(box.Items.data(), "LevelBox");
     init();
 }
 

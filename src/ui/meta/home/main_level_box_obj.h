@@ -28,6 +28,8 @@ public:
 
     void fields(Fields& f) override;
     void onEnable() override { init(); }
+    // A chest tapped on a page that is sliding away never finishes opening; it stays shut for the next visit.
+    void onDisable() override { releaseInput(); }
     void update() override;
 
     Handle<GameObject> dialog;  // the preview
@@ -43,6 +45,9 @@ private:
     void showGoal(const MainBoxConfig& box);
     void open(const Row<MainBoxConfig>& box);
     void claim(const MainBoxConfig& box);
+    void releaseInput();
+
+    bool holdsInput_ = false;  // it has switched all input off while it opens
 };
 
 }  // namespace game

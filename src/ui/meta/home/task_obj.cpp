@@ -6,7 +6,6 @@
 #include "config/task_tables.h"
 #include "core/event_bus.h"
 #include "core/language_manager.h"
-#include "core/records/ui_award_arg.h"
 #include "core/static_data.h"
 #include "data/common_tools.h"
 #include "data/db.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/slider.h"
 #include "services/think_send.h"
 #include "ui/widgets/award_obj.h"
+#include "ui/widgets/common_screens.h"
 #include "ui/widgets/pooled_children.h"
 
 namespace game {
@@ -28,8 +28,7 @@ void claimTaskReward(const ReduceList& promised, const Action<>& markClaimed) {
     CommonTools::reduce(rewards, true, "task");
     markClaimed();
     GEM().OnEvent(GameEventEnum::UITaskRefresh);
-    UIManager::Instance().ShowUI("UI/UIAward/UIAward",
-                                 UIAwardArg{.isAdd = false, .thinkingEvent = {}, .reduce = rewards});
+    showGranted(rewards);
 }
 
 }  // namespace
@@ -66,7 +65,7 @@ void taskObj::init(const Record<taskArg>& task, bool canClick) {
     lockObj->setActive(locked);
 
     offer(ready, des->Award, [task] { DB::Task().getAward(task); });
-    if (locked) clickBtn->onClick.set([] { UIManager::Instance().ShowUI("UI/UIPassIAP/UIPassIAP", "task"); });
+    if (locked) clickBtn->onClick.set([] { UIManager::Instance().ShowUI(kPassPurchaseScreen, "task"); });
     if (!canClick) clickBtn->onClick.clear();
 }
 

@@ -21,6 +21,7 @@ void UILevelMap::fields(Fields& f) {
 
 bool UILevelMap::OnShow(const ShowArg&) {
     startRoutine(initScroll());
+    GEM().RemoveEvent(GameEventEnum::UILevelMapMoveEnd, this, &UILevelMap::show);
     GEM().AddEvent(GameEventEnum::UILevelMapMoveEnd, this, &UILevelMap::show);
     return true;
 }
@@ -31,6 +32,8 @@ void UILevelMap::onDisable() {
 
 Task<> UILevelMap::initScroll() {
     co_await endOfFrame();
+    // Shown again while open or closing, the map still has its chapters.
+    scroll->Clear();
     scroll->initScroll();
 }
 

@@ -2,6 +2,7 @@
 
 #include "boot/ui_manager.h"
 #include "config/conditions.h"
+#include "config/whole_chapter.h"
 #include "core/event_bus.h"
 #include "core/language_manager.h"
 #include "core/static_data.h"
@@ -11,7 +12,6 @@
 #include "services/aw_sdk.h"
 #include "services/think_send.h"
 #include "ui/meta/home/level_map_scroll_obj.h"
-#include "ui/meta/home/whole_chapter.h"
 
 namespace game {
 

@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "core/event_bus.h"
-#include "core/records/time_obj_arg.h"
 #include "data/db.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
 #include "ui/meta/home/task_obj.h"
+#include "ui/widgets/label_countdown.h"
 #include "ui/widgets/pooled_children.h"
-#include "util/random_tools.h"
 
 namespace game {
 
@@ -35,7 +34,7 @@ void UITask::OnHide() {
 }
 
 void UITask::show() {
-    startCountdown();
+    startLabelCountdown(activeTime, timeType::normal, DB::Task().nextTaskTime(), {this, &UIBase::HideSelf});
     freePooledChildren(layout);
     videoTask->initVideo();
     completeTask->initTotal();
@@ -47,16 +46,6 @@ void UITask::show() {
     for (const Record<taskArg>& task : tasks) {
         addPooledChild(af, layout, [task](GameObject& row) { row.get<taskObj>()->init(task, true); });
     }
-}
-
-void UITask::startCountdown() {
-    const auto countdown = std::make_shared<timeObjArg>();
-    countdown->oneIndex = Tools::GenerateStringID();
-    countdown->text = activeTime;
-    countdown->timeValue = DB::Task().nextTaskTime();
-    countdown->showType = timeShowType::use4;
-    countdown->action.set(countdown->oneIndex, {this, [this] { HideSelf(); }});
-    GEM().OnEvent(GameEventEnum::TimeThread, countdown);
 }
 
 void UITaskPop::fields(Fields& f) {

@@ -25,9 +25,6 @@ public:
     AssetRef af;  // the row's template
     Handle<GameObject> layout;
     Handle<Label> activeTime;  // to the day's end
-
-private:
-    void startCountdown();
 };
 
 // The banner that announces a finished task, wherever the player is, and closes itself.

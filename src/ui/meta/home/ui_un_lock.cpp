@@ -1,14 +1,13 @@
 #include "ui/meta/home/ui_un_lock.h"
 
 #include "boot/asset_manager.h"
-#include "config/config_manager.h"
 #include "config/guide_tables.h"
 #include "config/hero_tables.h"
-#include "core/language_manager.h"
 #include "data/db.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "ui/meta/heroes/hero_facts.h"
 #include "ui/meta/heroes/ui_hero_obj.h"
 
 namespace game {
@@ -37,9 +36,8 @@ void UIUnLock::fields(Fields& f) {
 bool UIUnLock::OnShow(const ShowArg& obj) {
     nextShow->setActive(false);
     if (const int* hero = obj.as<int>()) {
-        const std::string& name = GetConfig<HeroConfigTable>()->GetRowData(*hero)->Name;
-        heroObj->init(*hero, heroObjUseBtn{});
-        bindKey(heroDesText, name + "Description", {{"n", NestedText{std::string(LanguageManager::tableStr), name}}});
+        heroObj->init(*hero);
+        HeroFacts::bindDescription(heroDesText, *HeroFacts::rowOf(*hero));
     }
     startRoutine(waitShow());
     return UIBase::OnShow(obj);

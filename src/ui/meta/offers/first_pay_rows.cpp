@@ -1,14 +1,13 @@
 #include "ui/meta/offers/first_pay_rows.h"
 
-#include "config/economy_tables.h"
 #include "core/static_data.h"
 #include "data/db.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "ui/meta/offers/ui_first_pay.h"
+#include "ui/widgets/material_tags.h"
 #include "ui/widgets/pooled_children.h"
-#include "util/text_tools.h"
 
 namespace game {
 
@@ -43,7 +42,7 @@ void awardObjFirstPay::fields(Fields& f) {
 }
 
 void awardObjFirstPay::initView(const reduceArg& reduce) {
-    const bool isHeroCard = Tools::Contains(DB::Mat().GetMatInfo(reduce.id)->Find, "heroCard");
+    const bool isHeroCard = isTagged(reduce.id, "heroCard");
     heroDi->setActive(isHeroCard);
     diImg->setActive(!isHeroCard);
     rewardImg->setSprite(StaticData::Instance().matSpr.at(reduce.id));

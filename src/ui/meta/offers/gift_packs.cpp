@@ -7,15 +7,15 @@
 #include "config/economy_tables.h"
 #include "core/event_bus.h"
 #include "core/language_manager.h"
-#include "core/records/ui_award_arg.h"
 #include "core/static_data.h"
 #include "core/time_thread.h"
 #include "data/db.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "ui/meta/offers/offer_countdown.h"
 #include "ui/widgets/award_obj.h"
+#include "ui/widgets/common_screens.h"
+#include "ui/widgets/label_countdown.h"
 #include "ui/widgets/new_pay_btn.h"
 #include "ui/widgets/pooled_children.h"
 
@@ -54,7 +54,7 @@ void UIGift::fields(Fields& f) {
 bool UIGift::OnShow(const ShowArg& obj) {
     info = {};
     isBuy = false;
-    stopOfferCountdown(countdown_);
+    stopLabelCountdown(countdown_);
     freePooledChildren(awardLayoutObj);
     const auto* given = obj.as<Record<giftTimeArg>>();
     if (!given || !*given) return false;
@@ -67,7 +67,7 @@ bool UIGift::OnShow(const ShowArg& obj) {
 
     timeObj->setActive(isTimed(*pack));
     if (isTimed(*pack)) {
-        countdown_ = startOfferCountdown(timeShow, timeType::cd, secondsLeft(*pack), {this, &UIGift::onExpired});
+        countdown_ = startLabelCountdown(timeShow, timeType::cd, secondsLeft(*pack), {this, &UIGift::onExpired});
     }
 
     buyBtn->payStr = info->Pay;
@@ -102,8 +102,8 @@ void UIGift::OnHide() {
 void UIGift::uiGiftCloseAct() {
     if (!std::exchange(isBuy, false)) return;
     StaticData& hub = StaticData::Instance();
-    const UIAwardArg rewards{.isAdd = false, .thinkingEvent = buyBtn->thinkEventType, .reduce = granted_};
-    hub.addOpenUIAct("UIAward", [rewards] { UIManager::Instance().ShowUI("UI/UIAward/UIAward.prefab", rewards); });
+    hub.addOpenUIAct("UIAward",
+                     [rewards = granted_, reason = buyBtn->thinkEventType] { showGranted(rewards, reason); });
     if (!info->CanShowNextUI) return;
     hub.addOpenUIAct("UIGift",
                      [group = info->GroupId] { UIManager::Instance().ShowUI(kGiftScreen, DB::Gift().calGift(group)); });
@@ -123,7 +123,7 @@ void GiftTip::awake() {
 }
 
 void GiftTip::onDestroy() {
-    stopOfferCountdown(countdown_);
+    stopLabelCountdown(countdown_);
 }
 
 void GiftTip::canRefresh(int needRefreshId) {
@@ -133,7 +133,7 @@ void GiftTip::canRefresh(int needRefreshId) {
 void GiftTip::refresh() {
     const Record<giftTimeArg> pack = DB::Gift().calGift(groupId);
     btn->onClick.clear();
-    stopOfferCountdown(countdown_);
+    stopLabelCountdown(countdown_);
     if (!pack) return gameObject().setActive(false);
 
     showRes(pack->infoId);
@@ -142,7 +142,7 @@ void GiftTip::refresh() {
     if (!timeShow) return;
     timeShow->gameObject().parent()->setActive(isTimed(*pack));
     if (!isTimed(*pack)) return;
-    countdown_ = startOfferCountdown(timeShow, timeType::cd, secondsLeft(*pack), {this, &GiftTip::refresh}, true);
+    countdown_ = startLabelCountdown(timeShow, timeType::cd, secondsLeft(*pack), {this, &GiftTip::refresh}, true);
 }
 
 void GiftTip::open(const Record<giftTimeArg>& pack) {

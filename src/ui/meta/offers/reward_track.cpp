@@ -3,7 +3,6 @@
 #include "boot/ui_manager.h"
 #include "config/config_manager.h"
 #include "config/reward_tables.h"
-#include "core/records/ui_award_arg.h"
 #include "core/static_data.h"
 #include "data/common_tools.h"
 #include "engine/assets/assets.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "ui/meta/chests/ui_box_opening_arg.h"
 #include "ui/widgets/award_obj.h"
+#include "ui/widgets/common_screens.h"
 #include "ui/widgets/entry_kind.h"
 
 namespace game {
@@ -33,10 +33,9 @@ void RewardCell::draw(const ReduceList& award, const std::string& picture, const
     RewardTrack::drawReward(*resObj, award, picture);
     desBtn->onClick.set([award, standing] {
         if (RewardTrack::previewChest(award)) return;
-        const auto toast = [](const char* key) { UIManager::Instance().ShowUI("UI/UICommon/UITips", key, true); };
-        if (!standing.trackOpen) return toast("key_9");
-        if (standing.claimed) return toast("tipText_battlepass_Received");
-        if (standing.cursorLevel < standing.level) toast("tipText_battlepass_ReceivePreviousRewards");
+        if (!standing.trackOpen) return showToast("key_9");
+        if (standing.claimed) return showToast("tipText_battlepass_Received");
+        if (standing.cursorLevel < standing.level) showToast("tipText_battlepass_ReceivePreviousRewards");
     });
 
     const bool isNext = standing.cursorOnTrack && standing.cursorLevel == standing.level;
@@ -83,16 +82,14 @@ ReduceList RewardTrack::grant(const ReduceList& award, const std::string& reason
 }
 
 void RewardTrack::present(const ReduceList& award, const ReduceList& granted) {
-    if (!kindHas(award.at(0), "box")) {
-        return UIManager::Instance().ShowUI("UI/UIAward/UIAward.prefab", UIAwardArg{false, "", granted});
-    }
+    if (!kindHas(award.at(0), "box")) return showGranted(granted);
     const int picture = GetConfig<DrawCardsConfigTable>()->GetRowData(award.front().id)->Icon;
     UIManager::Instance().ShowUI(kChestOpeningScreen, UIBoxOpeningArg{.linkId = picture, .reduce = granted});
 }
 
 bool RewardTrack::previewChest(const ReduceList& award) {
     if (!kindHas(award.at(0), "box")) return false;
-    UIManager::Instance().ShowUI("UI/UIBoxBuy/UIBoxBuy.prefab", award);
+    UIManager::Instance().ShowUI(kChestScreen, award);
     return true;
 }
 

@@ -7,7 +7,6 @@
 #include "config/config_manager.h"
 #include "config/economy_tables.h"
 #include "core/language_manager.h"
-#include "core/records/ui_award_arg.h"
 #include "core/time_thread.h"
 #include "data/center/prefs_operator.h"
 #include "data/db.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "ui/meta/offers/first_pay_rows.h"
+#include "ui/widgets/common_screens.h"
 #include "ui/widgets/new_pay_btn.h"
 
 namespace game {
@@ -107,7 +107,7 @@ void UIFirstPay::onBought(int firstTier, int lastTier) {
         PrefsOperator::SetInt(tierKey(payKey, tier), 1);
         PrefsOperator::SetInt(tierKey(payBuyTime, tier), static_cast<int>(TimeThread::Instance().crr_Time));
     }
-    UIManager::Instance().ShowUI("UI/UICommon/UITips", "tipText_BuyDone", true);
+    showToast("tipText_BuyDone");
     refreshPayAndRewardBtn();
 }
 
@@ -143,8 +143,7 @@ void UIFirstPay::refreshPayAndRewardBtn() {
 void UIFirstPay::getReward() {
     const ReduceList reward = CommonTools::splitReduce(rewardOfDay(showPayId, getReawardNum), true);
     PrefsOperator::SetInt(dayKey(showPayId, getReawardNum), 1);
-    UIManager::Instance().ShowUI("UI/UIAward/UIAward.prefab",
-                                 UIAwardArg{.isAdd = true, .thinkingEvent = "FristPay", .reduce = reward});
+    grantAndShow(reward, "FristPay");
     ++getReawardNum;
     refreshPayAndRewardBtn();
 }

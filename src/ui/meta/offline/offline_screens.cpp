@@ -8,7 +8,6 @@
 #include "config/ids.h"
 #include "config/reward_tables.h"
 #include "core/language_manager.h"
-#include "core/records/ui_award_arg.h"
 #include "core/static_data.h"
 #include "data/db.h"
 #include "engine/base/strings.h"
@@ -18,6 +17,7 @@
 #include "services/think_send.h"
 #include "ui/meta/offline/offline_rewards.h"
 #include "ui/widgets/award_obj.h"
+#include "ui/widgets/common_screens.h"
 #include "ui/widgets/new_pay_btn.h"
 #include "ui/widgets/pooled_children.h"
 #include "util/time_tools.h"
@@ -26,14 +26,10 @@ namespace game {
 namespace {
 
 constexpr float kRefreshSeconds = 1;
+constexpr const char* kIdleReason = "offreward";
 
 int wholeHoursOf(int cycles) {
     return cycles * GetConfig<GamePlayConst>()->OfflineTimeCycle / 60;
-}
-
-void grantWithPopUp(const ReduceList& rewards) {
-    UIManager::Instance().ShowUI("UI/UIAward/UIAward.prefab",
-                                 UIAwardArg{.isAdd = true, .thinkingEvent = "offreward", .reduce = rewards});
 }
 
 int usesLeft(std::string_view feature) {
@@ -115,7 +111,7 @@ void UIOfflineReward::refreshRewardScroll() {
 }
 
 void UIOfflineReward::getReward() {
-    grantWithPopUp(OfflineRewards::claim());
+    grantAndShow(OfflineRewards::claim(), kIdleReason);
     refreshRewardScroll();
 }
 
@@ -152,7 +148,7 @@ void UIOfflineRewardQuick::refreshZiyuanBtn() {
 
 void UIOfflineRewardQuick::getReward(std::string type) {
     const ReduceList granted = StaticData::Instance().ChangeReduce(rewardList);
-    grantWithPopUp(granted);
+    grantAndShow(granted, kIdleReason);
 
     int gemsPaid = 0;
     if (type != "AD") {

@@ -7,14 +7,14 @@
 #include "core/time_thread.h"
 #include "data/db.h"
 #include "ui/framework/ui_base.h"
-#include "ui/meta/offers/offer_countdown.h"
+#include "ui/widgets/label_countdown.h"
 
 namespace game::PassSeason {
 namespace {
 
 bool fillUnlessOver(UIBase& screen, const Handle<Label>& label, std::int64_t end, const Action<>& fill) {
     if (end < TimeThread::Instance().crr_Time) return false;
-    startOfferCountdown(label, timeType::normal, end, {&screen, &UIBase::HideSelf});
+    startLabelCountdown(label, timeType::normal, end, {&screen, &UIBase::HideSelf});
     fill();
     return true;
 }

@@ -16,6 +16,7 @@
 #include "ui/meta/pass/pass_rows.h"
 #include "ui/meta/pass/season.h"
 #include "ui/widgets/award_obj.h"
+#include "ui/widgets/common_screens.h"
 
 namespace game {
 
@@ -45,7 +46,7 @@ void UIPass::show() {
     isFresh = false;
     GEM().RemoveEvent(GameEventEnum::UIPassRresh, this, &UIPass::freshShow);
     GEM().AddEvent(GameEventEnum::UIPassRresh, this, &UIPass::freshShow);
-    vipBtn->onClick.set([] { UIManager::Instance().ShowUI("UI/UIPassIAP/UIPassIAP.prefab", "Activitylist"); });
+    vipBtn->onClick.set([] { UIManager::Instance().ShowUI(kPassPurchaseScreen, "Activitylist"); });
     drawHeader();
     initScroll();
 }

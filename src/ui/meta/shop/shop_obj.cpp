@@ -8,7 +8,6 @@
 #include "config/reward_tables.h"
 #include "core/event_bus.h"
 #include "core/language_manager.h"
-#include "core/records/ui_award_arg.h"
 #include "core/static_data.h"
 #include "core/time_thread.h"
 #include "data/db.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "ui/meta/chests/store_chest.h"
+#include "ui/widgets/common_screens.h"
 #include "ui/widgets/new_pay_btn.h"
 #include "util/time_tools.h"
 
@@ -112,13 +112,12 @@ void shopObj::showPack() {
 // Energy bought for a full store would be paid for and never arrive.
 bool shopObj::mayBuyPack() {
     if (btn->award.empty() || !std::ranges::all_of(btn->award, wouldBeLostToCap)) return true;
-    UIManager::Instance().ShowUI("UI/UICommon/UITips", "shop_already_full");
+    showToast("shop_already_full");
     return false;
 }
 
 void shopObj::onBought() {
-    const UIAwardArg granted{.isAdd = false, .thinkingEvent = btn->thinkEventType, .reduce = btn->award};
-    UIManager::Instance().ShowUI("UI/UIAward/UIAward", granted);
+    showGranted(btn->award, btn->thinkEventType);
     logInfo("购买成功");  // "bought"
     if (isTableRow_) GEM().OnEvent(GameEventEnum::UIShopRefresh);
 }
@@ -131,7 +130,7 @@ bool shopObj::showChest() {
     if (nameText) bindKey(nameText, chest->contents->Name);
     // The chest's own screen takes the payment.
     btn->canClickAct = [storeId = linkId] {
-        UIManager::Instance().ShowUI("UI/UIBoxBuy/UIBoxBuy", storeId);
+        UIManager::Instance().ShowUI(kChestScreen, storeId);
         return false;
     };
     return true;

@@ -9,8 +9,8 @@
 #include "services/think_send.h"
 #include "ui/framework/bottom_obj.h"
 #include "ui/meta/shop/shop_obj.h"
+#include "ui/widgets/material_tags.h"
 #include "ui/widgets/pooled_children.h"
-#include "ui/widgets/tab_badge.h"
 
 namespace game {
 
@@ -40,7 +40,7 @@ void drawShopBadge(Handle<GameObject> badge, Handle<Label> number) {
     for (const auto& [id, holding] : DB::Mat().Contents) {
         if (isTagged(id, "key") && holding->count > 0) ++count;
     }
-    drawBadge(*badge, *number, count);
+    bottomObj::drawBadge(*badge, *number, count);
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ void UIShop::onHoldingsChanged(const ReduceList& changes) {
 }
 
 void UIShop::recountBadge() {
-    bottomBtn->tipsAct(bottomBtn->tipsObj, bottomBtn->tipsNumText);
+    bottomBtn->refreshBadge();
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The time that an offer has left, counted down in a label as its two largest units.
+// The time that an offer, a season or a day has left, counted down in a label as its two largest units.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +8,9 @@
 namespace game {
 
 // Registers it with the game clock, which drops it when the label is hidden, unless `objCanHide`.
-Countdown startOfferCountdown(Handle<Label> label, timeType kind, std::int64_t timeValue, Action<> onExpiry,
+Countdown startLabelCountdown(Handle<Label> label, timeType kind, std::int64_t timeValue, Action<> onExpiry,
                               bool objCanHide = false);
 // From now on it neither writes nor fires. Does nothing for none.
-void stopOfferCountdown(Countdown& countdown);
+void stopLabelCountdown(Countdown& countdown);
 
 }  // namespace game

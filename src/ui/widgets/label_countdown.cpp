@@ -1,25 +1,22 @@
-#include "ui/meta/offers/offer_countdown.h"
+#include "ui/widgets/label_countdown.h"
 
 #include "core/event_bus.h"
+#include "core/records/make_countdown.h"
 #include "util/random_tools.h"
 
 namespace game {
 
-Countdown startOfferCountdown(Handle<Label> label, timeType kind, std::int64_t timeValue, Action<> onExpiry,
+Countdown startLabelCountdown(Handle<Label> label, timeType kind, std::int64_t timeValue, Action<> onExpiry,
                               bool objCanHide) {
-    const auto countdown = std::make_shared<timeObjArg>();
-    countdown->oneIndex = Tools::GenerateStringID();
-    countdown->timeType = kind;
-    countdown->timeValue = timeValue;
+    const Countdown countdown = makeCountdown(Tools::GenerateStringID(), kind, timeValue, std::move(onExpiry));
     countdown->objCanHide = objCanHide;
     countdown->textPro = std::move(label);
     countdown->showType = timeShowType::use4;
-    countdown->action.set(countdown->oneIndex, std::move(onExpiry));
     GEM().OnEvent(GameEventEnum::TimeThread, countdown);
     return countdown;
 }
 
-void stopOfferCountdown(Countdown& countdown) {
+void stopLabelCountdown(Countdown& countdown) {
     if (!countdown) return;
     // The clock cannot remove one that was registered in this very frame.
     countdown->textPro = nullptr;

@@ -1,0 +1,193 @@
+// The shared widgets, at home, with tables of their own where the numbers matter.
+#include "boot/ui_manager.h"
+#include "config/ids.h"
+#include "core/event_bus.h"
+#include "data/common_tools.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "ui/home_test.h"
+#include "ui/meta/home/level_map_scroll.h"
+#include "ui/widgets/new_pay_btn.h"
+#include "ui/widgets/res_obj.h"
+#include "ui/widgets/res_obj2.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class WidgetsTest : public HomeTest {
+protected:
+    // Goes home, and opens a screen that holds these objects.
+    void showStage(const std::string& objects) {
+        content.write("Test/Stage.prefab",
+                      R"(<object name="Stage" from="UI/UICommon/OverlayScreen">)" + objects + "</object>");
+        goHome();
+        UIManager::Instance().ShowUI("Test/Stage");
+    }
+
+    // A button that gives a coin for each use of a feature with this "ShowTime,HideTime,Cd,Count,CanRe".
+    Handle<newPayBtn> showFeature(const std::string& limits) {
+        content.write("Csv/CommonCDConfig.csv",
+                      assets().read("Csv/CommonCDConfig.csv") + "99,test," + limits + ",,test\n");
+        showStage(R"(<object name="Open" size="10"/>
+            <object name="Buy" from="UI/UICommon/newPayBtn" award="mat=1_1" feature="test" newPayBtn.showObj="Open"/>)");
+        return player.until("Stage/Buy")->get<newPayBtn>();
+    }
+
+    int coinsForATap() {
+        const int before = held(MaterialId::Gold);
+        player.tap("Stage/Buy");
+        return held(MaterialId::Gold) - before;
+    }
+    void pass(double seconds) {
+        host.away(seconds);
+        player.wait(2.5);
+    }
+    static void fly(std::string_view list) {
+        CommonTools::reduce(CommonTools::splitReduce(list), true, "", "", {}, {}, reduceType::fly);
+    }
+};
+
+TEST_F(WidgetsTest, APayButtonCountsItsUsesCoolsDownAndComesBackTheNextDay) {
+    const Handle<newPayBtn> button = showFeature("0,0,60,2,True");
+    EXPECT_EQ(read("Buy/Uses"), "2");
+    EXPECT_EQ(coinsForATap(), 1);
+    EXPECT_EQ(read("Buy/Uses"), "1");
+    EXPECT_EQ(read("Buy/Countdown"), "01:00");
+    EXPECT_FALSE(button->BtnBg->material);
+    EXPECT_EQ(coinsForATap(), 0);
+
+    pass(60);
+    EXPECT_FALSE(sees("Buy/Countdown"));
+    EXPECT_EQ(coinsForATap(), 1);
+    pass(60);
+    EXPECT_TRUE(button->BtnBg->material);
+    EXPECT_TRUE(sees("Buy/Countdown"));
+    EXPECT_EQ(coinsForATap(), 0);
+
+    pass(86400);
+    EXPECT_EQ(read("Buy/Uses"), "2");
+    EXPECT_FALSE(button->BtnBg->material);
+    EXPECT_EQ(coinsForATap(), 1);
+}
+
+TEST_F(WidgetsTest, APayButtonTakesClicksOnlyInItsFeaturesWindowUnlessItIgnoresThat) {
+    const Handle<newPayBtn> button = showFeature("100,50,0,3,False");
+    EXPECT_TRUE(sees("Stage/Open"));
+    EXPECT_EQ(coinsForATap(), 1);
+
+    pass(100);
+    EXPECT_FALSE(sees("Stage/Open"));
+    EXPECT_TRUE(sees("Buy/Countdown"));
+    EXPECT_EQ(coinsForATap(), 0);
+    button->ignoreAllThing = true;
+    button->show();
+    EXPECT_EQ(coinsForATap(), 1);
+
+    pass(50);
+    EXPECT_TRUE(sees("Stage/Open"));
+    EXPECT_EQ(read("Buy/Uses"), "3");
+}
+
+TEST_F(WidgetsTest, APayButtonDrawsTheCostInForceAndFollowsTheHoldings) {
+    showStage(R"(<object name="Buy" from="UI/UICommon/newPayBtn"/>)");
+    const Handle<newPayBtn> button = player.until("Stage/Buy")->get<newPayBtn>();
+    struct Case {
+        const char *cost, *fallback, *text;
+        bool grey;
+    };
+    for (const Case& offer : {Case{"mat=1_0", "", "Free", false},
+                              {"ad=1_1", "", "Free", false},
+                              {"ad=1_3", "", "3", false},
+                              {"pay=101_1", "", "$0.99", false},
+                              {"mat=1_-250000", "ad=1_2", "2", false},
+                              {"mat=1_-250000", "", "250K", true}}) {
+        button->payStr = offer.cost;
+        button->payStr2 = offer.fallback;
+        button->show();
+        EXPECT_EQ(read("Buy/Price"), offer.text) << offer.cost;
+        EXPECT_EQ(button->BtnBg->material != nullptr, offer.grey) << offer.cost;
+    }
+    give("mat=1_250000");
+    EXPECT_FALSE(button->BtnBg->material);
+}
+
+TEST_F(WidgetsTest, ACounterLagsBehindFlyingIconsAndEndsOnTheHolding) {
+    showStage(R"(<object name="Keys" from="UI/UICommon/resObj" material="21" resObj.flyMaxNum="4"/>)");
+    std::vector<int> shown;
+    player.until("Keys")->get<resObj>()->updateAct = [&shown](Decimal amount) { shown.push_back(amount.toInt()); };
+    fly("mat=21_7");
+    EXPECT_EQ(read("Stage/Keys"), "0");
+    player.wait(3);
+    // The icon with the remainder is not the last to leave.
+    EXPECT_THAT(shown, ElementsAre(2, 4, 5, 7));
+
+    fly("mat=21_-3");
+    EXPECT_EQ(read("Stage/Keys"), "4");
+}
+
+TEST_F(WidgetsTest, ABattleCounterAddsUpUnevenSharesAndIsDeafOnceDisabled) {
+    showStage(R"(<object name="Loot" from="UI/UICommon/resObj2" resObj2.flyEveryMaxNum="4"/>)");
+    const Handle<resObj2> counter = player.until("Loot")->get<resObj2>();
+    counter->init();
+    int landings = 0;
+    counter->createFly(MaterialId::Gold, 10, Vec3(0), [&landings] { ++landings; });
+    player.wait(3);
+    EXPECT_EQ(landings, 1);
+    GEM().OnEvent(GameEventEnum::GameResUpdate, MaterialId::Gold, Decimal(14990));
+    player.wait(1);
+    EXPECT_EQ(read("Loot/Number") + read("Loot/Unit"), "15K");
+
+    counter->gameObject().setActive(false);
+    counter->gameObject().setActive(true);
+    GEM().OnEvent(GameEventEnum::GameResUpdate, MaterialId::Gold, Decimal(1));
+    EXPECT_EQ(counter->total, 15000);
+}
+
+TEST_F(WidgetsTest, ALevelBarClimbsOnlyOnExperienceThatIsHeldAndStopsAtTheTop) {
+    content.write("Csv/PlayerExpConfig.csv", "1,100,mat=1_1\n2,120,mat=1_1\n3,50,mat=1_1\n4,10,mat=1_1\n");
+    goHome();
+    give("mat=5_250");
+    EXPECT_EQ(DB::User().PlayerLv(), 3);
+    EXPECT_EQ(held(MaterialId::PlayerExp), 30);
+
+    // Reloaded during the flight, the counter counts these twice.
+    fly("mat=5_15");
+    player.until("PlayerLevel")->getInChildren<resObj>()->checkCount();
+    player.wait(3);
+    EXPECT_EQ(DB::User().PlayerLv(), 3);
+
+    give("mat=5_500");
+    EXPECT_EQ(DB::User().PlayerLv(), 4);
+    EXPECT_EQ(held(MaterialId::PlayerExp), 495);
+}
+
+TEST_F(WidgetsTest, AChapterChestTappedOnAPageThatSlidesAwayLeavesInputOnAndStaysShut) {
+    content.write("Csv/MainBoxConfig.csv", "1,1,0,mat=21_1\n");
+    goHome();
+    const Handle<Button> chest = player.until("boxBtn")->get<Button>();
+    player.tap("ShopTab");
+    chest->onClick();
+    ASSERT_FALSE(EventSystem::inputEnabled());
+    player.wait(2);
+
+    player.tap("BattleTab");
+    player.tap("boxBtn");
+    player.until("UIAward", 3);
+    EXPECT_EQ(held(21), 1);
+}
+
+TEST_F(WidgetsTest, AMapShownAgainWhileOpenListsEachChapterOnce) {
+    goHome();
+    for (int showing = 0; showing < 2; ++showing) {
+        UIManager::Instance().ShowUI("UI/UILevelMap/UILevelMap");
+        player.wait(0.5);
+    }
+    EXPECT_EQ(player.until("UILevelMap")->getInChildren<levelMapScroll>()->list->ItemCount(), DB::User().LevelMaxId());
+}
+
+}  // namespace
+}  // namespace game
