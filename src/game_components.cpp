@@ -4,6 +4,7 @@
 #include "boot/components.h"
 #include "core/components.h"
 #include "devtools/components.h"
+#include "skills/components.h"
 #include "ui/battle/components.h"
 #include "ui/framework/components.h"
 #include "ui/guide/components.h"
@@ -36,6 +37,7 @@ void registerGameComponents() {
     registerOfferComponents();
     registerOfflineComponents();
     registerPassComponents();
+    registerSkillComponents();
     registerUtilComponents();
     registerWidgetComponents();
 }

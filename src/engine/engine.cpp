@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
+#include "engine/behavior/components.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
 #include "engine/render/components.h"
@@ -40,6 +41,7 @@ Engine::Engine() {
     // The log is the oldest global, so that it outlives whatever may still write to it.
     global<Log>();
     registerAnimationComponents();
+    registerBehaviorComponents();
     registerComponents<AudioSource>();
     registerPhysicsComponents();
     registerRenderComponents();

@@ -22,6 +22,10 @@ struct Contacts {
     std::vector<Contact> sorted;
 };
 
+struct QueryScratch {
+    ColliderIndex::Entries found;
+};
+
 const ColliderIndex& freshIndex() {
     ColliderIndex& index = global<ColliderIndex>();
     index.refreshMoved();
@@ -85,6 +89,14 @@ Colliders overlapCircle(Vec2 center, float radius, LayerMask layers) {
 
 Colliders overlapBox(Vec2 center, Vec2 size, float degrees, LayerMask layers) {
     return overlapShape(Shape2D::box(center, size, degrees), layers);
+}
+
+int overlapInto(const Shape2D& shape, LayerMask layers, std::span<Handle<Collider2D>> slots) {
+    ColliderIndex::Entries& found = global<QueryScratch>().found;
+    freshIndex().query(shape, layers, found);
+    const std::size_t count = std::min(found.size(), slots.size());
+    for (std::size_t i = 0; i < count; ++i) slots[i] = found[i]->collider;
+    return static_cast<int>(count);
 }
 
 Colliders overlapPoint(Vec2 point, LayerMask layers) {

@@ -2,6 +2,7 @@
 // which the colliders were enabled. A shape without area finds nothing.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -13,6 +14,8 @@ using Colliders = std::vector<Handle<Collider2D>>;
 
 Colliders overlapCircle(Vec2 center, float radius, LayerMask layers = kAllLayers);
 Colliders overlapBox(Vec2 center, Vec2 size, float degrees, LayerMask layers = kAllLayers);
+// Without allocating: fills as many of the slots as it finds colliders for, and gives that number.
+int overlapInto(const Shape2D& shape, LayerMask layers, std::span<Handle<Collider2D>> slots);
 // Picking: what lies under a point, nearest to the camera (lowest z) first.
 Colliders overlapPoint(Vec2 point, LayerMask layers = kAllLayers);
 

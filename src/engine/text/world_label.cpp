@@ -24,6 +24,13 @@ void WorldLabel::fields(Fields& f) {
     f("outlineColor", style.outlineColor);
 }
 
+Vec2 WorldLabel::textSize() {
+    block_.setText(text_);
+    block_.setStyle(style);
+    const float width = style.wrap ? std::min(block_.preferredWidth(), box.x) : block_.preferredWidth();
+    return Vec2(width, block_.preferredHeight(box.x)) * kUnitsPerPixel;
+}
+
 void WorldLabel::draw(DrawList& list) {
     Mat4 transform = gameObject().worldMatrix();
     transform[0] *= kUnitsPerPixel;

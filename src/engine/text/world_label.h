@@ -16,6 +16,8 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string text) { text_ = std::move(text); }
+    // The room that the text takes at its full size, in local units.
+    Vec2 textSize();
 
     TextStyle style{.wrap = false, .outline = TextStyle::kOutline, .shadow = TextStyle::kShadow};
     Color color{1, 1, 1, 1};

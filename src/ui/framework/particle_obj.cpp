@@ -32,6 +32,7 @@ void particleObj::Simulate(float time) {
 }
 
 void particleObj::forEachSystem(const std::function<void(ParticleSystem&)>& action) const {
+    if (!ps) return;
     Tools::allChildDoAct(ps, [&](GameObject& object) {
         if (const auto system = object.get<ParticleSystem>()) action(*system);
     });
