@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <iostream>
 
+#include "battle/game_controller.h"
 #include "desktop/game_host.h"
 #include "engine/base/parse.h"
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/time.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/label.h"
 #include "playtest/bot.h"
 #include "playtest/monkey.h"
@@ -121,6 +123,34 @@ void fits(Playthrough& play, Arguments&) {
     if (!culprits.empty()) fail("text sticks out of its box:{}", culprits);
 }
 
+// Sizes are in the design's pixels, whatever the screen.
+void small(Playthrough& play, Arguments&) {
+    constexpr float kLeastText = 28;
+    constexpr float kLeastTarget = 96;
+    play.player().frames(1);
+    const float pixel = std::min(screen().size().x / 1080.f, screen().size().y / 1920.f);
+    const auto scaleOf = [pixel](const RectTransform& rect) {
+        return rect.screenRect().height / rect.size().y / pixel;
+    };
+    for (const Handle<GameObject>& object : visibleObjects()) {
+        const Handle<Label> label = object->get<Label>();
+        if (!label || label->text().empty()) continue;
+        TextBlock text;
+        text.setStyle(label->style());
+        text.setText(label->text());
+        const float size = text.layout(label->rectTransform().size()).fontSize * scaleOf(label->rectTransform());
+        if (std::round(size) < kLeastText) fmt::print("text of {:.0f} px: {}\n", size, object->path());
+    }
+    for (const Handle<GameObject>& object : tappableObjects()) {
+        const Handle<Graphic> graphic = object->get<Graphic>();
+        if (!graphic) continue;
+        const RectTransform& rect = graphic->rectTransform();
+        const Rect target = graphic->hitMargins.inside(rect.rect());
+        const float side = std::min(target.width, target.height) * scaleOf(rect);
+        if (std::round(side) < kLeastTarget) fmt::print("target of {:.0f} px: {}\n", side, object->path());
+    }
+}
+
 void tree(Playthrough& play, Arguments& args) {
     Player player = play.player();
     printTree(std::cout, args.empty() ? nullptr : player.until(args.word()).get());
@@ -136,6 +166,7 @@ void bot(Playthrough& play, Arguments& args) {
     Bot player(play.player(), effort);
     const std::string& goal = args.word();
     if (goal == "until") return player.playUntil(std::string_view(args.word()));
+    if (goal == "clear") return player.playUntil([] { return !find("UIRouge") && !find("GameRougeText"); });
     if (goal == "for") return player.playFor(args.number());
     player.playBattles(parseInt(goal));
 }
@@ -148,9 +179,21 @@ void monkey(Playthrough& play, Arguments& args) {
     }
 }
 
-void language(Playthrough& play, Arguments& args) {
+// Three of each hero in a column of their own, of three grades.
+void muster(Playthrough& play, Arguments& args) {
     play.host();
-    localization().setLocale(args.word());
+    const int lowestGrade = parseInt(args.word());
+    for (int column = 0; !args.empty(); ++column) {
+        const int hero = parseInt(args.word());
+        for (int row = 0; row < 3; ++row) {
+            game::battle().placeHero({row + column % 2, column}, hero, lowestGrade + (row + column) % 3);
+        }
+    }
+}
+
+void jumpToRound(Playthrough& play, Arguments& args) {
+    play.host();
+    game::battle().addGameTime(parseInt(args.word()));
 }
 
 void timescale(Playthrough& play, Arguments& args) {
@@ -236,6 +279,7 @@ constexpr Command kCommands[] = {
     {"key", key},
     {"expect", expect},
     {"fits", fits},
+    {"small", small},
     {"tree", tree},
     {"shot", shot},
     {"away", [](Playthrough& play, Arguments& args) { play.host().away(args.number()); }},
@@ -246,12 +290,14 @@ constexpr Command kCommands[] = {
     {"monkey", monkey},
     {"scene", [](Playthrough& play, Arguments& args) { play.setScene(args.word()); }},
     {"size", [](Playthrough& play, Arguments& args) { play.setSize(args.word()); }},
-    {"language", language},
+    {"language", [](Playthrough& play, Arguments& args) { play.setLanguage(args.word()); }},
     {"timescale", timescale},
     {"home", home},
     {"ready", [](Playthrough& play, Arguments&) { waitUntilReady(play); }},
     {"give", [](Playthrough& play, Arguments& args) { give(play, args.word()); }},
     {"set", set},
+    {"muster", muster},
+    {"round", jumpToRound},
     {"lineup", lineup},
     {"task", task},
     {"holds", holds},

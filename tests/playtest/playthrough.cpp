@@ -11,6 +11,7 @@
 #include "engine/base/strings.h"
 #include "engine/render/screen.h"
 #include "engine/scene/component_registry.h"
+#include "engine/text/localization.h"
 #include "playtest/tap_counter.h"
 
 namespace playtest {
@@ -59,6 +60,12 @@ void Playthrough::setSize(std::string size) {
     if (host_) applySize();
 }
 
+void Playthrough::setLanguage(std::string code) {
+    host();
+    localization().setLocale(code);
+    language_ = std::move(code);
+}
+
 void Playthrough::launch() {
     const std::filesystem::path testScene = std::filesystem::path(TEST_SCENES_FOLDER) / (options_.scene + ".prefab");
     const bool isTestScene = exists(testScene);
@@ -76,6 +83,7 @@ void Playthrough::launch() {
     if (isTestScene) loadTestScene(testScene);
     // Nothing is in its place before the first layout.
     host_->engine().frame();
+    if (!language_.empty()) localization().setLocale(language_);
 }
 
 void Playthrough::applySize() const {

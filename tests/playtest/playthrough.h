@@ -45,6 +45,8 @@ public:
     void setScene(std::string scene);
     // "WIDTHxHEIGHT".
     void setSize(std::string size);
+    // Holds for later launches too.
+    void setLanguage(std::string code);
 
     // Where in the script it stands, for the messages.
     void setPlace(std::string place) { place_ = std::move(place); }
@@ -62,6 +64,7 @@ private:
     Options options_;
     std::mt19937 random_;
     std::string place_;
+    std::string language_;
     int errorCount_ = 0;
     std::set<std::string> errorsPrinted_;
     std::unique_ptr<game::GameHost> host_;
