@@ -13,6 +13,14 @@ std::string effectAddress(std::string_view name) {
     return fmt::format("Assets/GameObj/Effect/{0}/{1}", name, name);
 }
 
+std::string closedBoxPicture(int grade) {
+    return fmt::format("Assets/GameObj/Hero/box/img/box{0}_0.png", grade);
+}
+
+std::string openBoxPicture(int grade) {
+    return fmt::format("Assets/GameObj/Hero/box/img/box{0}_1.png", grade);
+}
+
 void returnToPool(const Handle<GameObject>& object) {
     AssetManager::Instance().FreeGameObject(object);
 }

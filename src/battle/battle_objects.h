@@ -34,6 +34,8 @@ void launch(const std::string& address, Vec3 position, const Trackable* owner, S
 
 // Every effect lies in a folder of its own name.
 std::string effectAddress(std::string_view name);
+std::string closedBoxPicture(int grade);
+std::string openBoxPicture(int grade);
 
 void returnToPool(const Handle<GameObject>& object);
 void returnToPoolAfter(const Handle<GameObject>& object, float seconds);

@@ -5,6 +5,7 @@
 #include "battle/battle_rules.h"
 #include "battle/game_controller.h"
 #include "battle/grid_obj.h"
+#include "battle/guide_steps.h"
 #include "battle/hero_obj.h"
 #include "battle/saver.h"
 #include "boot/ui_manager.h"
@@ -157,7 +158,7 @@ void Bg::dropAnywhere() {
 bool Bg::DoubleClick() {
     const GameController& driver = battle();
     const double now = Time::now();
-    const bool tooEarlyInGuide = driver.isGuideIng && driver.currentGuideStep < GameController::kOpenBox;
+    const bool tooEarlyInGuide = driver.isGuideIng && driver.currentGuideStep < GuideStep::kOpenBox;
     if (now - onceClickTime >= longTimeCheck || tooEarlyInGuide) {
         forgetTaps();
         return false;
@@ -174,8 +175,8 @@ bool Bg::DoubleClick() {
 
     firstObj->resetPostion();
     firstObj->openGridBox();
-    if (driver.currentGuideStep == GameController::kOpenBox) {
-        GEM().OnEvent(GameEventEnum::GameGuideNew, int{GameController::kGuideEnd});
+    if (driver.currentGuideStep == GuideStep::kOpenBox) {
+        GEM().OnEvent(GameEventEnum::GameGuideNew, GuideStep::kOver);
         StaticData::Instance().isBoxRougeNeedShowGuide = true;
     }
     forgetTaps();

@@ -328,9 +328,7 @@ public:
 
     // ---- The tutorial of the first battle (guide.cpp) ----
 
-    // The steps that the board takes part in.
-    enum GuideStep { kGuideStart = 1, kFirstMerge = 4, kSecondMerge, kMergeBoxes, kOpenBox, kGuideEnd = 11 };
-
+    // One of guide_steps.h.
     void setGuideStep(int step);
     int getGuideStep() const { return currentGuideStep; }
     bool getIsGuideState() const { return isGuideIng; }

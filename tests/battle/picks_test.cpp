@@ -118,6 +118,15 @@ TEST_F(PicksTest, PromotionsReplaceTheRightPieces) {
     EXPECT_EQ(battle().hero.back()->mergeLv, 3);
 }
 
+TEST_F(PicksTest, EachGiftOfBoxesHasItsGrade) {
+    begin();
+    pick(kBoxesOfGrade1, 2);
+    for (const int gift : {kBoxesOfGrade2, kBoxesOfGrade3, kBoxesOfGrade4, kBoxesOfGrade5}) pick(gift, 1);
+    std::vector<int> grades;
+    for (const Handle<HeroObj>& piece : battle().hero) grades.push_back(piece->isBox() ? piece->mergeLv : 0);
+    EXPECT_THAT(grades, ElementsAre(1, 1, 2, 3, 4, 5));
+}
+
 TEST_F(PicksTest, AMarkedSlotRerollsItsHeroOnceARound) {
     begin();
     pick(kRerollSlot, 1);

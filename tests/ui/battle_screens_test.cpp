@@ -201,6 +201,18 @@ TEST_F(BattleScreens, TipsGiveTheRunningTotalAndPayTheRoundAtTheirEnd) {
     EXPECT_EQ(text("UIGame/Coins"), "10");
 }
 
+TEST_F(BattleScreens, FlyingPowerEndsOnItsCounter) {
+    begin();
+    GEM().OnEvent(gamePowerFly, battle().getPosByRowAndCol(2, 2), 1);
+    const auto distanceLeft = [] {
+        return glm::distance(find("powerFly")->position(), find("UIGame/Power/Icon")->position());
+    };
+    const float whole = distanceLeft();
+    seconds(0.9);
+    EXPECT_LT(distanceLeft(), whole / 5);
+    player.gone("powerFly", 0.2);
+}
+
 TEST_F(BattleScreens, PausingTwiceStillRestoresTheSpeed) {
     begin(GamePlayMethod::EndLessDungen);
     pick(SkillId::kAttack, 0.1_dec);

@@ -18,6 +18,7 @@ blank,,,
 taps,xLESSON|>=|1,mat=1_7,
 drags,lesson|=|5,,
 talk,other|=|0_stage|<|0,,
+chat,chat|=|0,,
 )";
 
 constexpr const char* kSteps = R"(# The columns are those of the shipped table.
@@ -29,6 +30,8 @@ constexpr const char* kSteps = R"(# The columns are those of the shipped table.
 6,,talk,,1,False,0|0|9|9,0|0|400|400,6,UI/UIGuide/Fern,idle,0,,0,0,,,,0,0,,MiddleCenter,0
 7,,talk,,1,False,0|0|9|9,0|0|400|400,7,UI/UIGuide/Fern,idle,1,,0,0,,,,0,0,,MiddleCenter,0
 8,,talk,,1,False,0|0|9|9,0|0|400|400,8,UI/UIGuide/Fern,idle,1,,0,0,,,,0,0,,MiddleCenter,0
+9,,chat,claim,1,False,0|0|9|9,0|0|400|400,9,UI/UIGuide/Fern,idle,0,,0,0,0|400|600|200,,,0,0,,MiddleCenter,0
+10,,chat,Free,1,False,0|0|9|9,0|0|400|400,10,UI/UIGuide/Fern,idle,0,,0,0,0|400|600|200,,,0,0,,MiddleCenter,0
 )";
 
 class GuideTest : public HomeTest {
@@ -118,6 +121,15 @@ TEST_F(GuideTest, TheListenerIsGreyAndTheSpeakerIsNot) {
         EXPECT_FALSE(isGrey(1));
     }
     EXPECT_THAT(guide->guideEndList, ElementsAre(6, 7));
+}
+
+TEST_F(GuideTest, ASpeakerWhoArrivesAfterTheStepIsOverDoesNotSayItsWords) {
+    request({.type = {"chat"}, .sendNum = {0}});
+    player.tap(at("Bell"));
+    player.tap(at("Bell"));
+    ASSERT_THAT(guide->guideEndList, ElementsAre(9));
+    player.wait(0.5);
+    EXPECT_EQ(playtest::textOf(*player.until("Speech")), "Free");
 }
 
 TEST_F(GuideTest, SkippingServesTheNextRequestAndAnInterruptedGuideIsNotReplayed) {

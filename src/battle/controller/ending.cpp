@@ -16,9 +16,10 @@
 #include "core/static_data.h"
 #include "core/time_thread.h"
 #include "data/db.h"
-#include "engine/base/parse.h"
 #include "engine/base/strings.h"
 #include "ui/meta/offline/offline_rewards.h"
+#include "util/commonfun/conversions.h"
+#include "util/commonfun/list_text.h"
 
 namespace game {
 namespace {
@@ -36,9 +37,10 @@ void startIdleRewardsIfDue(UserDB& user) {
 }
 
 void addRewards(OrderedMap<std::string, int>& totals, const NChapterWave& wave) {
-    for (const std::string& entry : split(wave.ItemCount, '|', EmptyPieces::Drop)) {
-        const std::vector<std::string> parts = split(entry, '_');
-        if (parts[0] != kRoundPowerKey) totals[parts[0]] += parseInt(parts.at(1));
+    for (const std::string& entry : Commonfun::SplitFromStringList(wave.ItemCount, "|")) {
+        const std::vector<std::string> parts = Commonfun::SplitFromStringList(entry, "_");
+        if (parts.empty() || parts[0] == kRoundPowerKey) continue;
+        totals[parts[0]] += Commonfun::ConvertInt(parts.at(1));
     }
     totals[kPlayerExpKey] += wave.TotalExp;
 }

@@ -4,6 +4,7 @@
 
 #include "battle/game_controller.h"
 #include "battle/grid_obj.h"
+#include "battle/guide_steps.h"
 #include "battle/hero_obj.h"
 #include "config/config_manager.h"
 #include "config/constants.h"
@@ -25,29 +26,29 @@ void GameController::beginGuide() {
     DB::User().setMGameGuide(true);
     isGuideIng = true;
     GEM().OnEvent(GameEventEnum::GameGuideShowControll, true);
-    goToStep(kGuideStart);
+    goToStep(GuideStep::kFirstHero);
 }
 
 void GameController::setGuideStep(int step) {
     currentGuideStep = step;
-    if (step == kGuideEnd) isGuideIng = false;
+    if (step == GuideStep::kOver) isGuideIng = false;
 }
 
 void GameController::guideAfterHero(bool showGuide) {
     if (showGuide) {
         GEM().OnEvent(GameEventEnum::GameGuideShowControll, false);
-        goToStep(kFirstMerge);
-    } else if (isGuideIng && currentGuideStep == kFirstMerge) {
-        goToStep(kSecondMerge);
+        goToStep(GuideStep::kFirstMerge);
+    } else if (isGuideIng && currentGuideStep == GuideStep::kFirstMerge) {
+        goToStep(GuideStep::kSecondMerge);
     }
 }
 
 void GameController::guideAfterBox() {
     if (!isGuideIng) return;
-    if (guideBoxNum == 2 && currentGuideStep == kSecondMerge) {
-        goToStep(kMergeBoxes);
-    } else if (currentGuideStep == kMergeBoxes) {
-        goToStep(kOpenBox);
+    if (guideBoxNum == 2 && currentGuideStep == GuideStep::kSecondMerge) {
+        goToStep(GuideStep::kMergeBoxes);
+    } else if (currentGuideStep == GuideStep::kMergeBoxes) {
+        goToStep(GuideStep::kOpenBox);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/base/parse.h"
 #include "engine/base/strings.h"
 #include "services/think_send.h"
+#include "util/commonfun/list_text.h"
 #include "util/list_extend.h"
 
 namespace game {
@@ -217,7 +218,7 @@ void GameController::showRougeTip(const skillRouge& pick) {
 
 void GameController::addSkillReserve() {
     if (isEndless() || !activeAndEnabled()) return;
-    const std::vector<std::string> parts = split(DB::User().ReserveSkill(), '_');
+    const std::vector<std::string> parts = Commonfun::SplitFromStringList(DB::User().ReserveSkill(), "_");
     if (parts.size() < 3) return;
     // Cleared first, so that a pick which fails can't fail in every battle.
     DB::User().setReserveSkill("");

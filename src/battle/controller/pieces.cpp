@@ -148,13 +148,13 @@ void GameController::landPiece(GameObject& object, Vec2i slot, const Row<HeroCon
     object.setPosition(toVec3(piece->selefPos, kDropFromZ));
     object.setLocalScale(1);
 
-    const Action<> squash{this, [this, piece] {
-                              const Action<> settle{this, [this, piece] { settlePiece(*piece); }};
-                              MyAnimation::Create(piece->gameObject(), false, settle, {"createHeroScale"});
-                          }};
+    const Action<> settle{this, [this, piece] { settlePiece(*piece); }};
+    const auto squash = [piece, settle] {
+        MyAnimation::Create(piece->gameObject(), false, settle, {"createHeroScale"});
+    };
     // A pooled piece may still be on its way to the slot that it had before.
     AniBase::Shop<Ani2Pos>(object);
-    Ani2Pos::Create(object, piece->selefPos, {.dur = 0.2f, .callBack = squash, .isIgnoreTime = true});
+    Ani2Pos::Create(object, piece->selefPos, {.dur = 0.2f, .callBack = {this, squash}, .isIgnoreTime = true});
     piece->playAniAlphaAni();
     hero.push_back(piece);
 }

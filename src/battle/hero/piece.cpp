@@ -136,8 +136,7 @@ void HeroObj::createCatBuffObj(bool flg) {
 // ---- Boxes
 
 void HeroObj::showBoxPicture(bool open, Action<> then) {
-    const std::string address = open ? fmt::format("Assets/GameObj/Hero/box/img/box{0}_1.png", mergeLv)
-                                     : fmt::format("Assets/GameObj/Hero/box/img/box{0}_0.png", mergeLv);
+    const std::string address = open ? openBoxPicture(mergeLv) : closedBoxPicture(mergeLv);
     const auto show = [this, then](const std::string&, const SpritePtr& picture) {
         _sprite->sprite = picture;
         then();

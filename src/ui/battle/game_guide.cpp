@@ -1,8 +1,8 @@
 #include "ui/battle/game_guide.h"
 
+#include "battle/guide_steps.h"
 #include "core/event_bus.h"
 #include "engine/scene/fields.h"
-#include "ui/battle/guide_steps.h"
 #include "ui/widgets/m_button.h"
 
 namespace game {

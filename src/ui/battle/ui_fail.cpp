@@ -61,6 +61,7 @@ void UIFail::reviveByVideo() {
     HideSelf();
     battle().relife(false);
     PrefsOperator::SetInt(kRevivedKey, 1);
+    PrefsOperator::Save();
     ThinkSend::Level_Revive("AD");
 }
 

@@ -1,13 +1,13 @@
 #include "ui/battle/ui_guide_sprite.h"
 
 #include "battle/game_controller.h"
+#include "battle/guide_steps.h"
 #include "core/config_other.h"
 #include "core/event_bus.h"
 #include "core/tweens/move_tweens.h"
 #include "engine/anim/skeleton_graphic.h"
 #include "engine/scene/fields.h"
 #include "ui/battle/field_to_canvas.h"
-#include "ui/battle/guide_steps.h"
 #include "ui/widgets/pooled_children.h"
 
 namespace game {

@@ -1,6 +1,8 @@
 #include "ui/battle/ui_rouge.h"
 
+#include "battle/battle_objects.h"
 #include "battle/game_controller.h"
+#include "battle/guide_steps.h"
 #include "boot/ui_manager.h"
 #include "config/config_manager.h"
 #include "config/skill_tables.h"
@@ -14,9 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "services/think_send.h"
-#include "ui/battle/guide_steps.h"
 #include "ui/battle/select_box_rouge.h"
-#include "ui/battle/ui_rouge_box_des.h"
 #include "ui/widgets/m_button.h"
 #include "ui/widgets/new_pay_btn.h"
 #include "ui/widgets/pooled_children.h"
@@ -77,6 +77,7 @@ bool UIRouge::OnShow(const ShowArg& obj) {
         diamondBtn->gameObject().setActive(false);
         refreshBtn->gameObject().setActive(false);
         PrefsOperator::SetInt(kSeenKey, 1);
+        PrefsOperator::Save();
     }
 
     GEM().OnEvent(GameEventEnum::GameStatePause, true);
@@ -136,6 +137,7 @@ void UIRouge::refreshByVideo() {
 
 void UIRouge::refreshByDiamonds() {
     PrefsOperator::SetInt(kRefreshedKey, 1);
+    PrefsOperator::Save();
     ++refreshNums;
     refresh("diamond");
 }

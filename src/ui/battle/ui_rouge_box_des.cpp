@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/battle_objects.h"
 #include "config/config_manager.h"
 #include "config/ids.h"
 #include "config/skill_ref.h"
@@ -26,10 +27,6 @@ void keepLastGiftOfPower(SkillRef::Values& rows) {
 }
 
 }  // namespace
-
-std::string closedBoxPicture(int grade) {
-    return fmt::format("Assets/GameObj/Hero/box/img/box{0}_0.png", grade);
-}
 
 void uiRougeBoxDes::fields(Fields& f) {
     UIBase::fields(f);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "ui/framework/ui_base.h"
 
@@ -15,8 +14,6 @@ class Material;
 namespace game {
 
 class MButton;
-
-std::string closedBoxPicture(int grade);
 
 class uiRougeBoxDes : public UIBase {
 public:

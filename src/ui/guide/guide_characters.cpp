@@ -42,10 +42,11 @@ void UIGuide::bringSpeaker(const Step& step) {
         for (const auto& figure : AnimalStand[side]->getAllInChildren<SkeletonGraphic>()) figure->material = currMat;
         return showDialogText(step);
     }
-    slideHolder(Animal.at(side), *AnimaOutSidePos.at(side)).onComplete({this, [this, side, step] {
-                                                                            clearStand(side);
-                                                                            createAnimal(step);
-                                                                        }});
+    const auto replace = [this, side, step] {
+        clearStand(side);
+        createAnimal(step);
+    };
+    slideHolder(Animal.at(side), *AnimaOutSidePos.at(side)).onComplete({this, replace});
 }
 
 void UIGuide::greyListener(const GuideConfig& step) {
@@ -75,7 +76,11 @@ void UIGuide::createAnimal(const Step& step) {
     if (side == 0) character->setLocalScale(character->localScale() * Vec3(-1, 1, 1));
     Animal.at(side)->setLocalPosition(AnimaOutSidePos.at(side)->localPosition());
     playCharacter(side, step->AnimalName);
-    slideHolder(Animal[side], *AnimaInSidePos.at(side)).onComplete({this, [this, step] { showDialogText(step); }});
+    // A quick tap may finish the step while its speaker is still on the way.
+    const auto speak = [this, step] {
+        if (hasStepsLeft() && currentStep()->Id == step->Id) showDialogText(step);
+    };
+    slideHolder(Animal[side], *AnimaInSidePos.at(side)).onComplete({this, speak});
 }
 
 void UIGuide::playCharacter(std::size_t side, const std::string& animation) {

@@ -55,7 +55,8 @@ void UIGuide::present(const Step& step) {
     placeHoleAndClickArea(*step);
     listenForTouch(*step);
     DigHole(step->ShapeType);
-    step->AnimalPath.empty() ? showDialogText(step) : bringSpeaker(step);
+    if (step->AnimalPath.empty()) return showDialogText(step);
+    bringSpeaker(step);
 }
 
 // -- Layout

@@ -142,7 +142,8 @@ void UIGuide::Init(const guideDialogArgs& request) {
     // A guide that was interrupted is ended, not played again.
     guideArgs& record = DB::User().GuideRecord();
     const bool wasInterrupted = !std::exchange(record.guideList, {}).empty() && record.guideName == *name;
-    wasInterrupted ? showGuide() : checkGuiList();
+    if (wasInterrupted) return showGuide();
+    checkGuiList();
 }
 
 void UIGuide::startGuide(const std::string& name) {
@@ -165,7 +166,12 @@ void UIGuide::showGuide() {
     disableOwnButton();
     gameObject().setActive(true);
     isJoinOpen = true;
-    guideEndList.size() < DB::User().GuideRecord().guideList.size() ? present(currentStep()) : endGuide();
+    if (!hasStepsLeft()) return endGuide();
+    present(currentStep());
+}
+
+bool UIGuide::hasStepsLeft() const {
+    return guideEndList.size() < DB::User().GuideRecord().guideList.size();
 }
 
 UIGuide::Step UIGuide::currentStep() const {

@@ -104,6 +104,7 @@ private:
     void checkGuiList();
     void disableOwnButton();
 
+    bool hasStepsLeft() const;
     Step currentStep() const;
     void present(const Step& step);
     void anchorParts(const GuideConfig& step);

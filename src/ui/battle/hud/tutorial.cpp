@@ -1,9 +1,9 @@
 // The tutorial works by sibling order alone: the dimmer takes taps, so only what comes after it can be pressed.
 #include "battle/game_controller.h"
+#include "battle/guide_steps.h"
 #include "core/event_bus.h"
 #include "services/think_send.h"
 #include "ui/battle/game_guide.h"
-#include "ui/battle/guide_steps.h"
 #include "ui/battle/ui_game.h"
 #include "ui/battle/ui_guide_sprite.h"
 #include "ui/widgets/m_button.h"
