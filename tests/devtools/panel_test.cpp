@@ -107,6 +107,10 @@ TEST_F(PanelTest, OneGroupIsOpenAtATimeAndTheLogKeepsMessages) {
     player().key(Key::Space);
     EXPECT_FALSE(speedCheatWorks());
     player().key(Key::Space);
+    for (const int speed : {8, 4, 2, 1}) {
+        tap(fmt::format("{}倍速", speed));
+        EXPECT_EQ(Time::scale(), speed);
+    }
 
     Console1& console = Console1::Instance();
     EXPECT_FALSE(console.logs.empty());

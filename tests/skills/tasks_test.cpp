@@ -406,13 +406,16 @@ TEST_F(TasksTest, Effects) {
 }
 
 TEST_F(TasksTest, AnEffectThatArrivesAfterItsTaskHasEndedGoesStraightBack) {
-    start('N', "<PlayVFX Prefab='Fight/spark' ReturnInstantly='true' Infinite='true'/>");
-    AssetManager::Instance().isAsync = true;
-    pass(0.25f);
-    EXPECT_EQ(tree->state(), BehaviorTree::State::Running);
-    tree->stop();
-    pass(2);
-    expectFacts("S.active=false");
+    for (const bool taskIsGone : {false, true}) {
+        start('N', "<PlayVFX Prefab='Fight/spark' ReturnInstantly='true' Infinite='true'/>");
+        AssetManager::Instance().isAsync = true;
+        pass(0.25f);
+        EXPECT_EQ(tree->state(), BehaviorTree::State::Running);
+        taskIsGone ? tree->setAsset(nullptr) : tree->stop();
+        pass(2);
+        expectFacts("S.active=false");
+        AssetManager::Instance().isAsync = false;
+    }
 }
 
 TEST_F(TasksTest, Conditions) {
@@ -462,6 +465,8 @@ TEST_F(TasksTest, Events) {
 
     listen("<OnEnemyDeadInCircle/>");
     tree->sendEvent("OnEnemyDeadInCircle", {Vec3(1, 0, 0)});
+    EXPECT_NO_THROW(tree->sendEvent("OnEnemyDeadInCircle", {"no position"}));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("OnEnemyDeadInCircle")));
     pass(1);
     expectFacts("f=-7");
     tree->sendEvent("OnEnemyDeadInCircle", {Vec3(0.5f, 0.5f, 9)});
@@ -487,7 +492,8 @@ TEST_F(TasksTest, Setting) {
          "BackDistance='6'/>",
          Success, "P.angle=180; P.back=6"},
         {'Q', "<Setter.SetFireOutVelocity/>", Failure},
-        {'P', "<Setter.SetFireOutMoveToTarget Target='$objectA'/>", Success, "P.homing=A"},
+        {'P', "<Setter.SetFireOutMoveToTarget/><Setter.SetFireOutMoveToTarget Target='$objectA'/>", Success,
+         "P.homing=A"},
         {'P', "<Setter.SetFireOutProjecticalTarget Target='$objectH'/><IsProjecticalMoveEnd/>", Failure},
         {'P',
          "<Setter.SetFireOutProjecticalTarget Target='$objectH'/><WaitTimeScale waitTime='2'/><IsProjecticalMoveEnd/>",

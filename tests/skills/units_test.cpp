@@ -174,6 +174,7 @@ TEST_F(UnitsTest, ABoostRaisesOthersDamageAndTakesItBackOnlyFromThoseStillThere)
     pass(0.5f);
     add<EnemyDotBuff>(Type::Putrid, {9, 9, 30}, ally);  // the object that was the scorch
     pass(1);
+    EnemyBuffSet::PoolSet().Clear();
     EXPECT_EQ(total(Type::Poison), 5);
     EXPECT_EQ(total(Type::Putrid), 30);
 }

@@ -1,3 +1,4 @@
+#include "engine/anim/clip_player.h"
 #include "engine/assets/template.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
@@ -8,7 +9,9 @@
 #include "util/commonfun/object_groups.h"
 #include "util/commonfun/screen_positions.h"
 #include "util/commonfun/widget_setters.h"
+#include "util/engine_anima_tool.h"
 #include "util/touch_component.h"
+#include "util/ui_gray_scale_image.h"
 
 namespace game::Commonfun {
 namespace {
@@ -86,6 +89,38 @@ TEST_F(CommonSceneTest, TheNetworkIsOpenOnEitherKindOfConnection) {
     EXPECT_TRUE(GetNetWorkIsOpen());
     device().reachability = Reachability::NotReachable;
     EXPECT_FALSE(GetNetWorkIsOpen());
+}
+
+TEST_F(CommonSceneTest, AGreyImageGivesItsOwnMaterialBack) {
+    const auto image = card->add<UIGrayScaleImage>();
+    const MaterialPtr own = image->material = Material::make(Material::kGreyShader);
+    image->setGrayscale(true);
+    image->setAmount(0.5f);
+    EXPECT_NE(image->material, own);
+    EXPECT_EQ(image->material->getFloat("_EffectAmount"), 0.5f);
+    image->_grayscale = false;
+    frames(1);
+    EXPECT_EQ(image->material, own);
+}
+
+TEST_F(CommonSceneTest, AnEndCallbackMayReplaceItselfAndItsReplayIsForgotten) {
+    const auto clip = std::make_shared<AnimationClip>();
+    clip->length = 0.25f;
+    const auto driver = root->add<engineAnimaTool>();
+    driver->anima = root->add<Animation>();
+    driver->anima->addClip(clip, "open");
+
+    std::string heard;
+    driver->addNoFrameAct("open", [&, word = std::string("a text too long to be stored inline")] {
+        driver->addNoFrameAct("open", [&] { heard = "again"; });
+        driver->Play("open");
+        heard = word;
+    });
+    driver->Play("open");
+    frames(60);
+    EXPECT_EQ(heard, "a text too long to be stored inline");
+    EXPECT_EQ(driver->nowPlayName, std::nullopt);
+    EXPECT_TRUE(driver->NoFrameActDic.empty());
 }
 
 TEST_F(CommonSceneTest, EachGestureIsReportedOnce) {

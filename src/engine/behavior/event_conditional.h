@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/base/log.h"
 #include "engine/behavior/behavior_tree.h"
 
 namespace engine {
@@ -28,7 +29,10 @@ protected:
 
 private:
     Action<const TreeEvent&> receiver() { return {this, &EventConditional::receive}; }
-    void receive(const TreeEvent& event) { eventReceived |= accept(event); }
+    // Arguments that don't fit are this task's error: the sender, often an enemy halfway through dying, must go on.
+    void receive(const TreeEvent& event) {
+        contain(this->place(), [&] { eventReceived |= accept(event); });
+    }
     void stopListening() {
         eventReceived = false;
         if (std::exchange(registered, false)) this->tree().unregisterEvent(heard_, receiver());

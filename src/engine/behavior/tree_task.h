@@ -61,6 +61,9 @@ protected:
     virtual std::pair<int, int> childRange() const { return {0, 0}; }
     const std::vector<std::unique_ptr<TreeTask>>& children() const { return children_; }
 
+    // Its file, line and name, as in "archer.tree:4: DamageEnemies".
+    // The tree reports errors in hooks; this is for those that arise elsewhere.
+    const std::string& place() const { return place_; }
     BehaviorTree& tree() const { return *tree_; }
     GameObject& gameObject() const;
     // An optional object input: empty means the tree's own object.

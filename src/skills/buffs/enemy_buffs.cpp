@@ -67,6 +67,8 @@ void EnemyBoostDotBuff::OnRemoved() {
     for (const Boosted& boosted : _cacheEnemyBuff) {
         if (boosted.stillThere()) boosted.buff->ChangeTotalDamage(-boosted.extra);
     }
+    // A pool that throws the idle buff away calls this once more.
+    _cacheEnemyBuff.clear();
 }
 
 void EnemyBoostDotBuff::MergeData(const BoostDotData& other) {

@@ -54,7 +54,6 @@ struct BoostDotData {
 // Strengthens the damage over time that other heroes have put on the enemy before it.
 class EnemyBoostDotBuff : public EnemyBuffOf<BoostDotData> {
 public:
-    void OnEnable() override { _cacheEnemyBuff.clear(); }
     void OnAdded() override;
     void OnRemoved() override;
     void MergeData(const BoostDotData& other) override;

@@ -37,16 +37,21 @@ private:
 
     void onStart() override {
         timer_ = 0;
-        if (!lacksLeader()) arrival_ = spawn(fetch(run_), this);
+        if (lacksLeader()) return;
+        arrival_ = spawn(fetch(this, run_, isBlank(*AssetRefPath) ? Prefab->objGUID : *AssetRefPath));
     }
 
-    Task<> fetch(unsigned run) {
-        const std::string address = isBlank(*AssetRefPath) ? Prefab->objGUID : *AssetRefPath;
+    // It outlives the task, to free an effect that arrives when the tree's object is gone.
+    static Task<> fetch(Handle<EffectPlayer> player, unsigned run, std::string address) {
         const Handle<GameObject> effect = co_await AssetManager::Instance().LoadAsset(address);
-        if (run != run_ || lacksLeader()) {
+        if (player && player->run_ == run && !player->lacksLeader()) {
+            player->show(effect);
+        } else {
             AssetManager::Instance().FreeGameObject(effect);
-            co_return;
         }
+    }
+
+    void show(const Handle<GameObject>& effect) {
         effect_ = effect;
         effect->setLocalScale({*ScaleX, *ScaleY, effect->localScale().z});
         effect->setLocalEulerAngles({0, 0, *Rotation});

@@ -114,8 +114,8 @@ class GetGlobalMaxDamage final : public HeroAction {
 
 class GetEnemyDeadKilledData final : public HeroAction {
     SharedInt YouKillCount{this, "YouKillCount"};
-    SharedVector2List EnemyDeadPositions{this,
-                                         "EnemyDeadPositions"};  // the monitor's own list: later deaths appear in it
+    // The monitor's own list: later deaths appear in it.
+    SharedVector2List EnemyDeadPositions{this, "EnemyDeadPositions"};
 
     TaskStatus tick() override {
         const auto monitor = gameObject().get<HeroEnemyDeadMonitor>();

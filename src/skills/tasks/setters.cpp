@@ -57,11 +57,11 @@ class SetFireOutPingPongMove final : public MoverSetter<FireOutPingPongMove> {
     }
 };
 
+// Without a target the projectile stops homing.
 class SetFireOutMoveToTarget final : public MoverSetter<FireOutMoveToTarget> {
     SharedGameObject Target{this, "Target"};
 
     TaskStatus set(FireOutMoveToTarget& mover) override {
-        if (!*Target) return Failure;
         mover.setTarget(*Target);
         return Success;
     }
