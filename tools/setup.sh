@@ -1,7 +1,7 @@
 # Shared by ./play and ./check: installs the packages that are missing, and builds.
 
 # Lets ccache serve files that use a precompiled header.
-export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime,system_headers}"
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
 
 install_packages() {
     local packages missing=() package as_root=()
