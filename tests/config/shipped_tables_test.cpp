@@ -1,7 +1,9 @@
 // A wrong id or tag in the design data fails silently in play, so the references are checked here.
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "config/battle_tables.h"
@@ -93,11 +95,16 @@ Row<CommonCDConfig> cooldownOf(const std::string& key) {
 class ShippedTables : public EngineTest {
 protected:
     ShippedTables() {
+        ConfigBase::ErrorLogger() = [this](auto, const std::string& message) { messages.push_back(message); };
         config.LoadAllConfigs();
         config.BuildRefs();
     }
 
+    // Not even a miss: every look-up that the shipped data makes finds its row.
+    void TearDown() override { EXPECT_THAT(messages, IsEmpty()); }
+
     ConfigManager& config = ConfigManager::Instance();
+    std::vector<std::string> messages;
 };
 
 TEST_F(ShippedTables, EveryFileLoadsAndNamesItsColumns) {
@@ -307,7 +314,11 @@ TEST_F(ShippedTables, OffersNameRealPricesLimitsAndRewards) {
     for (const auto& gift : rowsOf<GiftConfigTable>()) {
         expectCost(splitReduce(gift->Pay));
         expectRewards(splitReduce(gift->Award));
-        EXPECT_TRUE(has<GiftConfigTable>(gift->GroupId) && (gift->NextId == -1 || has<GiftConfigTable>(gift->NextId)));
+        // A group starts at the pack whose id is the group's; 0 leads back there, and -1 ends the group.
+        EXPECT_TRUE(has<GiftConfigTable>(gift->GroupId) &&
+                    GetConfig<GiftConfigTable>()->GetRowData(gift->GroupId)->GroupId == gift->GroupId)
+            << gift->Id;
+        EXPECT_TRUE(gift->NextId == -1 || gift->NextId == 0 || has<GiftConfigTable>(gift->NextId)) << gift->Id;
     }
     for (int tab = 1; tab <= 3; ++tab) {
         const auto offer = GetConfig<firstPayTable>()->GetRowData(tab);
@@ -387,7 +398,26 @@ TEST_F(ShippedTables, TasksGuidesAndUnlocksAreComplete) {
 
 TEST_F(ShippedTables, EveryTextKeyIsWrittenInBothLanguages) {
     const auto chests = GetConfig<TaskConstConfig>();
-    std::set<std::string> keys{chests->TaskAdText.value(), chests->TaskCompleteBoxText.value()};
+    // The code asks for these by name.
+    std::set<std::string> keys{"days",
+                               "hours",
+                               "minutes",
+                               "seconds",
+                               "levelLength",
+                               "payUtil",
+                               "Three_day_gift_yuan3",
+                               "chapterbox_text_pass",
+                               "关卡",
+                               "撑过",
+                               "game_play_skilltips",
+                               "BattlePass_levelreward_text",
+                               "Hang_Up_Num_Per_Hour",
+                               "Hang_Up_Limit_Time",
+                               "Hang_Up_Time",
+                               "Hang_Up_Limit_Tip",
+                               "Hang_Up_Quick_Benefit_Des",
+                               chests->TaskAdText.value(),
+                               chests->TaskCompleteBoxText.value()};
     for (const auto& row : rowsOf<HeroConfigTable>()) keys.insert({row->Name, row->Name + "Description"});
     for (const auto& row : rowsOf<SkillConfigTable>()) keys.insert(row->Name);
     for (const auto& row : rowsOf<NChapterConfigTable>()) keys.insert({row->Name, row->Des});
@@ -403,8 +433,12 @@ TEST_F(ShippedTables, EveryTextKeyIsWrittenInBothLanguages) {
     localization().setLocale("zh-CN");
     const auto chinese = localization().table(kMainTextTable);
     for (const std::string& key : keys) {
-        // A text without a translation falls back to the English one.
-        EXPECT_TRUE(english->find(key) && *english->find(key) != *chinese->find(key)) << key;
+        const std::string* text = english->find(key);
+        ASSERT_TRUE(text) << key;
+        // A text without a translation falls back to the English one; a price alone reads the same in both.
+        const std::string outsidePlaceholders = std::regex_replace(*text, std::regex("\\{[^}]*\\}"), "");
+        const bool words = std::ranges::any_of(outsidePlaceholders, [](unsigned char c) { return std::isalpha(c); });
+        EXPECT_TRUE(*chinese->find(key) != *text || !words) << key;
     }
 }
 
