@@ -22,6 +22,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/parse.h"
 #include "engine/base/strings.h"
+#include "engine/render/sprite.h"
 #include "engine/text/localization.h"
 #include "support/engine_test.h"
 
@@ -394,6 +395,31 @@ TEST_F(ShippedTables, TasksGuidesAndUnlocksAreComplete) {
         EXPECT_THAT(feature->UnLockCondition.unLock.value(),
                     FieldsAre("LevelOpen", 0, ">=", Truly(has<NChapterConfigTable>)));
     EXPECT_TRUE(has<UnLockConfigTable>(8));
+}
+
+// Pictures are drawn from their vector originals.
+bool exists(std::string_view address) {
+    return assets().exists(address.ends_with(".png") ? Sprite::locate(address) : std::string(address));
+}
+
+// A missing picture or template shows nothing, and a missing background leaves the battle without its lanes.
+TEST_F(ShippedTables, EveryPictureAndTemplateThatATableNamesExists) {
+    const std::regex address("(Assets|Art|UI|Sound)/.+\\.[a-z]+");
+    for (const std::string& file : assets().list("Csv/")) {
+        for (const std::string& line : split(assets().read(file), '\n')) {
+            for (const std::string& cell : split(line, ',')) {
+                for (const std::string& piece : split(cell, '|')) {
+                    if (std::regex_match(piece, address)) {
+                        EXPECT_TRUE(exists(piece)) << file << ": " << piece;
+                    }
+                }
+            }
+        }
+    }
+    for (const auto& chapter : rowsOf<NChapterConfigTable>())
+        EXPECT_TRUE(assets().exists(fmt::format("Assets/GameObj/Bg/{}.prefab", chapter->Scenes))) << chapter->Scenes;
+    for (const auto& chest : rowsOf<DrawCardsConfigTable>())
+        EXPECT_TRUE(exists(fmt::format("UI/UIBoxBuy/img/{}.png", chest->Icon))) << chest->Id;
 }
 
 TEST_F(ShippedTables, EveryTextKeyIsWrittenInBothLanguages) {
