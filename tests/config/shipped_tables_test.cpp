@@ -25,6 +25,7 @@
 #include "engine/render/sprite.h"
 #include "engine/text/localization.h"
 #include "support/engine_test.h"
+#include "util/engine_extend.h"
 
 namespace game {
 namespace {
@@ -390,6 +391,8 @@ TEST_F(ShippedTables, TasksGuidesAndUnlocksAreComplete) {
     for (const auto& step : rowsOf<GuideConfigTable>()) {
         EXPECT_TRUE(GetConfig<GuideIdConfigTable>()->GetRowData(step->GuideName)) << step->Id;
         EXPECT_TRUE(step->MaskPos.size() == 4 && step->ClickPos.size() == 4) << step->Id;
+        EXPECT_TRUE(step->AnchorPreset.empty() || enumByName<EngineExtend::AnchorPresets>(step->AnchorPreset))
+            << step->Id;
     }
     for (const auto& feature : rowsOf<UnLockConfigTable>())
         EXPECT_THAT(feature->UnLockCondition.unLock.value(),
