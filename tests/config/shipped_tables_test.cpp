@@ -279,11 +279,16 @@ TEST_F(ShippedTables, EveryChapterHasWavesThatSpawnAndEndInABoss) {
     }
 }
 
+// The weighted picks favour the first entry by one, which a weight of 10 or more makes small.
+constexpr int kLeastWeight = 10;
+
 TEST_F(ShippedTables, ChestsAndBagsDrawFromPoolsOfHeroes) {
     for (const auto& pool : rowsOf<HeroPoolConfigTable>())
         EXPECT_THAT(pool->ItemId.keys(), AllOf(Not(IsEmpty()), Each(Truly(has<HeroConfigTable>))));
-    for (const auto& bag : rowsOf<HeroBagConfigTable>())
+    for (const auto& bag : rowsOf<HeroBagConfigTable>()) {
         EXPECT_THAT(bag->PoolId.keys(), AllOf(Not(IsEmpty()), Each(Truly(has<HeroPoolConfigTable>))));
+        EXPECT_THAT(bag->PoolId.values(), Each(Ge(kLeastWeight))) << bag->Id;
+    }
     for (const auto& chest : rowsOf<DrawCardsConfigTable>()) {
         expectRewards(chest->ShowReward);
         for (const auto& draw : split(chest->DrawPool, '|')) {
@@ -303,6 +308,7 @@ TEST_F(ShippedTables, ChestsAndBagsDrawFromPoolsOfHeroes) {
             const int id = parseInt(split(piece, ':')[0]);
             const bool card = contains(toLower(GetConfig<MaterialConfigTable>()->GetRowData(id)->Find), "card");
             EXPECT_EQ(card, has<HeroBagConfigTable>(id)) << id;
+            EXPECT_GE(parseInt(split(piece, ':').at(1)), kLeastWeight) << idle->Id;
         }
     }
 }
@@ -374,6 +380,7 @@ TEST_F(ShippedTables, TasksGuidesAndUnlocksAreComplete) {
     std::map<int, int> undrawnByGroup;
     for (const auto& task : rowsOf<TaskDesConfigTable>()) {
         ++undrawnByGroup[task->Group];
+        EXPECT_GE(task->Wish, kLeastWeight) << task->Id;
         EXPECT_GT(task->Count, 0);
         expectRewards(task->Award);
     }
