@@ -164,6 +164,9 @@ TEST_F(ShippedTables, EveryHeroHasItsLevelsGradesAndEightSkills) {
     for (int id = HeroId::kFirst; id <= HeroId::kLast; ++id) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(config.HeroQualityRef->Item(id));
+        // Open from the start, or once a chapter is passed.
+        const int chapter = GetConfig<HeroConfigTable>()->GetRowData(id)->UnlockConditions.valueOr(1, -1);
+        EXPECT_TRUE(chapter == 0 || has<NChapterConfigTable>(chapter)) << chapter;
         EXPECT_EQ(config.HeroLevelRef->GetHeroMaxLevel(id), 15);
         for (int level = 1; level <= 15; ++level) {
             const auto row = config.HeroLevelRef->Item(id, level - 1);
