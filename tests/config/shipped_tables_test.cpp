@@ -347,7 +347,11 @@ TEST_F(ShippedTables, OffersNameRealPricesLimitsAndRewards) {
     for (const auto& product : rowsOf<PayConfigTable>()) EXPECT_TRUE(products.insert(product->AndroidId).second);
 
     const auto& quickCosts = GetConfig<GamePlayConst>()->OfflineFastItemCost;
-    for (const auto& cost : quickCosts) expectCost(splitReduce(cost));
+    for (const auto& cost : quickCosts) {
+        expectCost(splitReduce(cost));
+        // The quick claim's button shows one price.
+        EXPECT_THAT(splitReduce(cost), SizeIs(1)) << cost;
+    }
     EXPECT_EQ(cooldownOf("offlineQueicMat")->Count, std::ssize(quickCosts));
     for (const char* key : {"offlineAd", "clickAdInterstitial", "EndLessDungen"}) EXPECT_TRUE(cooldownOf(key)) << key;
     EXPECT_EQ(cooldownOf("banner")->Id, 4);
