@@ -299,6 +299,8 @@ TEST_F(ShippedTables, ChestsAndBagsDrawFromPoolsOfHeroes) {
             EXPECT_TRUE(has<HeroPoolConfigTable>(parseInt(split(draw, ':')[0]))) << draw;
         }
     }
+    // The chest screen offers this one for a video.
+    EXPECT_TRUE(has<DrawCardsConfigTable>(40002));
     for (const auto& store : rowsOf<StoreDrawCardsConfigTable>()) {
         for (const auto& cost : {store->PreCost, store->Cost}) expectCost(splitReduce(cost));
         expectRewards(store->Exp, Draws::No);
