@@ -94,6 +94,16 @@ Row<CommonCDConfig> cooldownOf(const std::string& key) {
     return Row<CommonCDConfig>::missing("cooldown " + key);
 }
 
+// The variables of a text, such as {0} and {n}.
+std::set<std::string> variablesOf(const std::string& text) {
+    std::set<std::string> variables;
+    const std::regex variable("\\{[^}]*\\}");
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), variable); match != std::sregex_iterator();
+         ++match)
+        variables.insert(match->str());
+    return variables;
+}
+
 class ShippedTables : public EngineTest {
 protected:
     ShippedTables() {
@@ -484,7 +494,21 @@ TEST_F(ShippedTables, EveryTextKeyIsWrittenInBothLanguages) {
         const std::string outsidePlaceholders = std::regex_replace(*text, std::regex("\\{[^}]*\\}"), "");
         const bool words = std::ranges::any_of(outsidePlaceholders, [](unsigned char c) { return std::isalpha(c); });
         EXPECT_TRUE(*chinese->find(key) != *text || !words) << key;
+        // A variable that a translation renames or leaves out is shown as it is written.
+        EXPECT_EQ(variablesOf(*chinese->find(key)), variablesOf(*text)) << key;
     }
+
+    // The variables that the screens bind for these texts.
+    const auto expectVariables = [&](const std::string& key, std::set<std::string> bound) {
+        EXPECT_THAT(variablesOf(*english->find(key)), IsSubsetOf(bound)) << key;
+    };
+    for (const auto& row : rowsOf<SkillConfigTable>()) expectVariables(row->Name, {"{n}", "{0}"});
+    for (const auto& row : rowsOf<NChapterConfigTable>()) expectVariables(row->Name, {"{n}"});
+    for (const auto& row : rowsOf<HeroConfigTable>()) expectVariables(row->Name, {});
+    expectVariables("levelLength", {"{n}"});
+    for (const char* key : {"payUtil", "Three_day_gift_yuan3", "chapterbox_text_pass"}) expectVariables(key, {"{0}"});
+    expectVariables("关卡", {"{lv}"});
+    expectVariables("撑过", {"{time}"});
 }
 
 }  // namespace
