@@ -185,8 +185,12 @@ TEST_F(ShippedTables, EveryHeroHasItsLevelsGradesAndEightSkills) {
             EXPECT_THAT(row->Costs.data(),
                         ElementsAre(Field(&reduceArg::id, id), Field(&reduceArg::id, MaterialId::Gold)));
         }
-        for (int grade = 1; grade <= 10; ++grade)
-            EXPECT_EQ(config.HeroGradeRef->Item(id, grade)->Id, heroGradeRowId(id, grade));
+        for (int grade = 1; grade <= 10; ++grade) {
+            const auto row = config.HeroGradeRef->Item(id, grade);
+            EXPECT_EQ(row->Id, heroGradeRowId(id, grade));
+            // Without them the board piece, or its attack, is never seen.
+            EXPECT_FALSE(row->Sprite.empty() || row->FightPrefab.empty()) << row->Id;
+        }
         for (int slot = 1; slot <= SkillId::kSlotsPerHero; ++slot)
             EXPECT_EQ(config.OriginalSkillRef->GetSkillGroup(SkillId::ofHero(id, slot))->HeroID, id);
 
@@ -386,6 +390,10 @@ TEST_F(ShippedTables, SeasonsFollowOneAnotherForElevenYears) {
         const auto levels = loadFile<PassRewardConfigTable>(name);
         expectKeysFrom(0, *levels);
         for (const auto& [id, level] : levels->Rows) {
+            // The pass cell has a layout for a spacer, a level and the end chest, which closes the list.
+            enum Layout { Spacer, Level, EndChest };
+            EXPECT_THAT(level->ObjIndex, AnyOf(Spacer, Level, EndChest)) << id;
+            EXPECT_EQ(level->ObjIndex == EndChest, id == levels->Rows.keys().back()) << id;
             expectCost(level->UnLockRes);
             for (const auto& award : {level->Award, level->AwardVip}) expectRewards(award);
         }
