@@ -53,10 +53,38 @@ void expectKeysFrom(int first, const Table& table) {
     for (const int key : table.Rows.keys()) EXPECT_EQ(key, first++) << Table::ConfigName;
 }
 
+template <class>
+struct RecordOf;
+template <class Record, class Key>
+struct RecordOf<RowTable<Record, Key>> {
+    using type = Record;
+};
+
+struct BooleanColumns {
+    std::vector<std::size_t> columns;
+    std::size_t column = 0;
+
+    void operator()(const char*, const auto& member) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(member)>, bool>) columns.push_back(column);
+        ++column;
+    }
+};
+
 template <class Table>
 void expectHeader(const std::string& name = std::string(Table::ConfigName)) {
-    EXPECT_THAT(assets().read("Csv/" + name + ".csv"), StartsWith("#" + join(Table::columnNames(), ",") + "\n"));
+    const std::string text = assets().read("Csv/" + name + ".csv");
+    EXPECT_THAT(text, StartsWith("#" + join(Table::columnNames(), ",") + "\n"));
     EXPECT_GT(loadFile<Table>(name)->GetRowCount(), 0) << name;
+
+    // Only "True" is true: a 1 or a yes would read as false without a word.
+    BooleanColumns booleans;
+    typename RecordOf<Table>::type().fields(booleans);
+    for (const std::string& line : split(replaceAll(text, "\r", ""), '\n')) {
+        if (line.empty() || std::string_view("#%$").find(line[0]) != std::string_view::npos) continue;
+        const auto cells = split(line, ',');
+        for (const std::size_t column : booleans.columns)
+            EXPECT_THAT(cells.at(column), AnyOf("True", "False", "")) << name << ": " << line;
+    }
 }
 
 template <class... Tables>
