@@ -244,6 +244,14 @@ TEST_F(ShippedTables, SkillsCanBeOfferedAndOffersNeverRunDry) {
     // At 1 a flame would never end, and enemies would never arrive.
     for (const int id : {kFlameRate, kSlowEnemies})
         EXPECT_THAT(GetConfig<SkillConfigTable>()->GetRowData(id)->MaxValue, AllOf(Gt(0), Lt(1)));
+    // Some readers take any value but 0 for global, others only 1. A hero that names a global skill binds it to
+    // itself.
+    for (const auto& skill : rowsOf<SkillConfigTable>()) {
+        EXPECT_THAT(skill->IsGlobalSkill, AnyOf(0, 1)) << skill->Id;
+        const int owner = config.OriginalSkillRef->GetSkillGroup(skill->Id)->HeroID;
+        EXPECT_EQ(owner == SkillRef::SkillGroup::kGlobal, skill->IsGlobalSkill == 1) << skill->Id;
+        EXPECT_NE(owner, SkillRef::SkillGroup::kNoHero) << skill->Id;
+    }
 
     std::map<int, int> uncappedByTag;
     for (const auto& value : rowsOf<SkillValueConfigTable>()) {
