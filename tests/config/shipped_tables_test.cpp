@@ -463,6 +463,11 @@ TEST_F(ShippedTables, TasksGuidesAndUnlocksAreComplete) {
         EXPECT_TRUE(step->MaskPos.size() == 4 && step->ClickPos.size() == 4) << step->Id;
         EXPECT_TRUE(step->AnchorPreset.empty() || enumByName<EngineExtend::AnchorPresets>(step->AnchorPreset))
             << step->Id;
+        // A speaker is a template named without its ending, on the left stand or the right one.
+        if (!step->AnimalPath.empty()) {
+            EXPECT_TRUE(assets().exists(step->AnimalPath + ".prefab")) << step->Id;
+            EXPECT_THAT(step->WitchSide, AnyOf(0, 1)) << step->Id;
+        }
     }
     for (const auto& feature : rowsOf<UnLockConfigTable>())
         EXPECT_THAT(feature->UnLockCondition.unLock.value(),
