@@ -220,5 +220,28 @@ TEST_F(WidgetsTest, AnUnlockMarkerShowsOnceItsConditionHoldsAndIsAnnouncedOnce) 
     EXPECT_EQ(DB::User().lockList.size(), waiting + 1);
 }
 
+TEST_F(WidgetsTest, AnUnlockMarkerStandsAtThePlaceOfTheLastStepReachedInARow) {
+    showStage(R"(<object name="First" pos="-200 0"/><object name="Second" pos="0 0"/><object name="Third" pos="200 0"/>
+        <object name="Marker" size="10">
+          <unLock>
+            <tranPos conditionStr="Mat" id="1" count="0" posTran="First"/>
+            <tranPos conditionStr="Mat" id="1" count="1000000" posTran="Second"/>
+            <tranPos conditionStr="Mat" id="1" count="2000000" posTran="Third"/>
+          </unLock>
+        </object>)");
+    const Handle<GameObject> stage = player.until("Stage");
+    const auto standsAt = [&](const char* place) {
+        return nearlyEqual(stage->find("Marker")->position(), stage->find(place)->position());
+    };
+    GEM().OnEvent(GameEventEnum::UnLockPosEvent);
+    EXPECT_TRUE(standsAt("First"));
+
+    // Every change of the holdings places it again.
+    give("mat=1_1500000");
+    EXPECT_TRUE(standsAt("Second"));
+    give("mat=1_1000000");
+    EXPECT_TRUE(standsAt("Third"));
+}
+
 }  // namespace
 }  // namespace game
