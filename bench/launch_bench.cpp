@@ -30,6 +30,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/atlas.h"
 #include "engine/scene/world.h"
+#include "playtest/player.h"
 #include "ui/framework/ui_base.h"
 #include "ui/meta/loading/login_manager.h"
 
@@ -94,6 +95,8 @@ public:
         }
         return false;
     }
+
+    Engine& engine() { return host_->engine(); }
 
     int frames = 0;
     double drawingMilliseconds = 0;
@@ -192,15 +195,7 @@ Handle<UIBase> openScreen(const std::string& address) {
 
 // Each screen is opened, closed and opened again. The times run from the request to the end of the first frame that
 // has drawn the screen.
-void openHomeScreens(benchmark::State& state) {
-    bench::drawUnseen();
-    SaveFolder folder("screens");
-    makeSeasonedSave(folder.path());
-    Launch launch(folder.path(), true);
-    if (!launch.frameUntil(playable)) return state.SkipWithError("the game never became playable");
-    // Until the home's own pop-ups and animations have settled.
-    for (int i = 0; i < 300; ++i) launch.frame();
-
+void openScreens(benchmark::State& state, Launch& launch, const std::vector<ScreenToOpen>& screens) {
     const auto timeFrame = [&] {
         const double start = bench::wallMilliseconds();
         launch.frame();
@@ -235,7 +230,7 @@ void openHomeScreens(benchmark::State& state) {
         // page of the atlas is a large texture, which OpenGL without a graphics card takes some 50 ms to make.
         fmt::print("{:<36} {:>9} {:>8} {:>8} {:>10} {:>9} {:>8}\n", "screen", "first ms", "request", "drawing",
                    "new pages", "later ms", "drawing");
-        for (const ScreenToOpen& screen : homeScreens()) {
+        for (const ScreenToOpen& screen : screens) {
             const int pagesBefore = global<Atlas>().pageCount();
             const Opening first = timeOpening(screen);
             const int newPages = global<Atlas>().pageCount() - pagesBefore;
@@ -257,7 +252,33 @@ void openHomeScreens(benchmark::State& state) {
     state.counters["slowest later ms"] = slowestLater;
     state.counters["frame at rest ms"] = restingFrame;
 }
+
+void openHomeScreens(benchmark::State& state) {
+    bench::drawUnseen();
+    SaveFolder folder("screens");
+    makeSeasonedSave(folder.path());
+    Launch launch(folder.path(), true);
+    if (!launch.frameUntil(playable)) return state.SkipWithError("the game never became playable");
+    // Until the home's own pop-ups and animations have settled.
+    for (int i = 0; i < 300; ++i) launch.frame();
+    openScreens(state, launch, homeScreens());
+}
 BENCHMARK(openHomeScreens)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The screens that a battle opens on the player's request; its own is open from the start.
+void openBattleScreens(benchmark::State& state) {
+    bench::drawUnseen();
+    SaveFolder folder("battle-screens");
+    makeSeasonedSave(folder.path());
+    Launch launch(folder.path(), true);
+    if (!launch.frameUntil(playable)) return state.SkipWithError("the game never became playable");
+    playtest::Player(launch.engine()).tap("playBtn");
+    if (!launch.frameUntil([] { return playable() && SceneManager::Instance().nowUseScene() == kGameScene; }))
+        return state.SkipWithError("the battle never began");
+    for (int i = 0; i < 300; ++i) launch.frame();
+    openScreens(state, launch, {{"UI/UiPause/UIPauseNew", {}}, {"UI/UiSkill/UISkill", {}}});
+}
+BENCHMARK(openBattleScreens)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace game
