@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "playtest/housekeeper.h"
+#include "playtest/report.h"
 #include "ui/battle/select_box_rouge.h"
 
 namespace playtest {
@@ -66,6 +67,9 @@ int worthOf(const SkillValueConfig& offer) {
 void Bot::playBattles(int count) {
     for (int played = 0; played < count; ++played) {
         playUntil(isInBattle);
+        noteBattleStart();
+        playUntil([] { return !isInBattle() || battle().isOver(); });
+        noteBattleEnd();
         playUntil(isHome);
     }
 }
