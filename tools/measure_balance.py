@@ -53,13 +53,14 @@ def progress(args):
     runs = run_all([(seed, day * args.days) for seed in range(1, args.seeds + 1)], args.workers)
 
     first_day = {chapter: [] for chapter in range(1, LAST_CHAPTER + 1)}
-    lengths, losses, battles = [], 0, 0
+    lengths, clock_lengths, losses, battles = [], [], 0, 0
     for reports in runs:
         chapter_before, fallen = 1, set()
         for number, report in enumerate(reports):
             today = number // args.battles_per_day + 1
             battles += 1
             lengths.append(float(report["lastBattleGameTime"]) / 60)
+            clock_lengths.append(float(report["lastBattle"]) / 60)
             won = report["lastWon"] == "1"
             losses += not won
             if won and chapter_before not in fallen:
@@ -76,10 +77,12 @@ def progress(args):
             print(f"| {chapter} | {len(days)} of {args.seeds} | {statistics.median(days):g} | {max(days)} |")
         else:
             print(f"| {chapter} | 0 of {args.seeds} | - | - |")
-    quartiles = statistics.quantiles(lengths, n=4)
-    print(f"\nA battle lasts {min(lengths):.1f} to {max(lengths):.1f} minutes at the game's own speed "
-          f"(quartiles {quartiles[0]:.1f}, {quartiles[1]:.1f}, {quartiles[2]:.1f}); "
-          f"{share(losses, battles)} of the battles are lost.")
+    print(f"\n{share(losses, battles)} of the battles are lost. How long a battle lasts, in minutes:\n")
+    print("| clock | shortest | quartiles | longest |")
+    print("|---|---|---|---|")
+    for name, values in (("the game's own speed", lengths), ("the bot's, which plays at double speed", clock_lengths)):
+        quartiles = ", ".join(f"{q:.1f}" for q in statistics.quantiles(values, n=4))
+        print(f"| {name} | {min(values):.1f} | {quartiles} | {max(values):.1f} |")
 
 
 def fresh(args):

@@ -51,8 +51,8 @@ def bar_experience(level):
 # times a ramp from the first wave to the last. So 1.0 is a close fight for level-1 heroes, and each hero level is
 # worth LEVEL_DAMAGE_GROWTH.
 
-ROUND_DIFFICULTY = [0.50, 0.68, 0.85, 1.02, 1.22, 1.45, 1.70, 2.00, 2.35, 2.75, 3.20, 3.70]
-ENDLESS_DIFFICULTY = [1.0, 1.8, 3.0]
+ROUND_DIFFICULTY = [0.50, 1.20, 1.90, 2.70, 3.60, 4.60, 5.50, 6.40, 7.40, 8.40, 9.50, 10.60]
+ENDLESS_DIFFICULTY = [2.7, 5.6, 8.5]
 FIRST_WAVE_RAMP = 0.40
 # The damage a second that one bought hero really lands, idle time included.
 LANDED_DAMAGE_PER_HERO = 9
