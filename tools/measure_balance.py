@@ -6,8 +6,9 @@
         first falls, how long a battle lasts, and how often it is lost.
     tools/measure_balance.py fresh [--seeds N] [--chapters 1,3,6]
         A player who has reached a chapter with every hero still at level 1: how often the chapter is won.
-    tools/measure_balance.py heroes [--seeds N] [--chapters 1,2,4]
-        A board of one hero alone, at level 1: how far each hero gets on its own.
+    tools/measure_balance.py heroes [--seeds N] [--chapters 1,2,4] [--company-chapter N]
+        A board of one hero alone, at level 1: how far each hero gets on its own; and each hero in a lineup with three
+        others drawn at random, all at level 1, in a chapter that such lineups win about half the time.
 
 It reads the `report` lines of build/release/playtest (tests/playtest/report.cpp), runs the seeds side by side, and
 needs a release build of the playtest target.
@@ -15,6 +16,7 @@ needs a release build of the playtest target.
 import argparse
 import concurrent.futures
 import os
+import random
 import statistics
 import subprocess
 import sys
@@ -102,19 +104,28 @@ def fresh(args):
 
 def heroes(args):
     chapters = [int(c) for c in args.chapters.split(",")]
-    def alone(hero, chapter):
-        return f"home {chapter}\nset hero{hero} 1\nlineup {hero} {hero} {hero} {hero}\nbattlebot 1\nreport\n"
-    jobs = [(seed, alone(hero, chapter)) for hero in HEROES for chapter in chapters
-            for seed in range(1, args.seeds + 1)]
-    runs = iter(run_all(jobs, args.workers))
-    print(f"A board of one hero alone, at level 1, {args.seeds} seeds a cell: battles won.\n")
-    print("| hero | " + " | ".join(f"chapter {c}" for c in chapters) + " |")
-    print("|---|" + "---|" * len(chapters))
+    def battle(chapter, lineup):
+        unlocks = "".join(f"set hero{hero} 1\n" for hero in sorted(set(lineup)))
+        return f"home {chapter}\n{unlocks}lineup {' '.join(map(str, lineup))}\nbattlebot 1\nreport\n"
+
+    def company(hero, seed):
+        others = random.Random(hero * 1000 + seed).sample([other for other in HEROES if other != hero], 3)
+        return [hero] + others
+
+    alone = [(seed, battle(chapter, [hero] * 4)) for hero in HEROES for chapter in chapters
+             for seed in range(1, args.seeds + 1)]
+    together = [(seed, battle(args.company_chapter, company(hero, seed))) for hero in HEROES
+                for seed in range(1, args.seeds + 1)]
+    runs = iter(run_all(alone + together, args.workers))
+    won = lambda: sum(next(runs)[-1]["lastWon"] == "1" for _ in range(args.seeds))
+    alone_wins = {hero: [won() for _ in chapters] for hero in HEROES}
+    company_wins = {hero: won() for hero in HEROES}
+    print(f"Every hero at level 1, {args.seeds} seeds a cell: battles won by a board of that hero alone, and by that "
+          f"hero with three others drawn at random in chapter {args.company_chapter}.\n")
+    print("| hero | " + " | ".join(f"alone, chapter {c}" for c in chapters) + " | with others |")
+    print("|---|" + "---|" * (len(chapters) + 1))
     for hero, name in HEROES.items():
-        cells = []
-        for _ in chapters:
-            wins = sum(next(runs)[-1]["lastWon"] == "1" for _ in range(args.seeds))
-            cells.append(f"{wins} of {args.seeds}")
+        cells = [f"{wins} of {args.seeds}" for wins in alone_wins[hero]] + [f"{company_wins[hero]} of {args.seeds}"]
         print(f"| {name} | " + " | ".join(cells) + " |")
 
 
@@ -134,6 +145,7 @@ def main():
     command = commands.add_parser("heroes")
     command.add_argument("--seeds", type=int, default=10)
     command.add_argument("--chapters", default="1,2,4")
+    command.add_argument("--company-chapter", type=int, default=5)
     command.set_defaults(run=heroes)
     args = parser.parse_args()
     if not PLAYTEST.exists():
