@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <vector>
 
 #include "battle/saver.h"
 #include "config/battle_tables.h"
@@ -40,6 +42,18 @@ void topUp(Arena& arena, int enemies) {
     }
 }
 
+// The processor time of this thread, which other programs on a busy machine do not add to.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double percentile99(std::vector<double>& values) {
+    std::ranges::sort(values);
+    return values[values.size() * 99 / 100];
+}
+
 void heavyBattle(benchmark::State& state) {
     const int enemies = static_cast<int>(state.range(0));
     Arena arena(1, Arena::Screens::Real);
@@ -63,15 +77,17 @@ void heavyBattle(benchmark::State& state) {
     for (int i = 0; i < 600; ++i) frame();
     drawCalls = 0;
 
-    std::vector<double> milliseconds;
+    std::vector<double> milliseconds, processorMilliseconds;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double processorStart = threadMilliseconds();
         frame();
+        processorMilliseconds.push_back(threadMilliseconds() - processorStart);
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    std::ranges::sort(milliseconds);
-    state.counters["p99 ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["p99 ms"] = percentile99(milliseconds);
+    state.counters["p99 cpu ms"] = percentile99(processorMilliseconds);
     state.counters["draw calls"] = static_cast<double>(drawCalls);
 }
 BENCHMARK(heavyBattle)->Arg(200)->Arg(800)->Iterations(1200)->Unit(benchmark::kMillisecond);

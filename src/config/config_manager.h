@@ -21,6 +21,8 @@ namespace game {
 
 class ConfigManager : public Singleton<ConfigManager> {
 public:
+    // The member of a row table that names its file; the loads below read it as T::ConfigName.
+    static constexpr std::string_view TableConfigFileNameProperty = "ConfigName";
     static constexpr std::string_view DefaultTableBundle = "Csv/";
     static constexpr std::string_view DefaultConstBundle = "Csv/";
 

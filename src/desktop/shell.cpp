@@ -6,6 +6,7 @@
 #include "engine/base/json.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/component_registry.h"
+#include "engine/text/localization.h"
 #include "services/android_tools.h"
 #include "services/aw_sdk.h"
 #include "services/iap_message.h"
@@ -31,6 +32,13 @@ private:
     std::string fieldName_;
     std::shared_ptr<Shell> shell_;
 };
+
+// A store names its goods in the player's language; the request only carries the game's own name for them.
+std::string goodsNameOf(const BuyProductData& product) {
+    const std::string key = "shell_goods_" + product.productId;
+    if (const std::string* name = localization().table(kMainTextTable)->find(key)) return *name;
+    return product.goodsName.value_or(product.productId);
+}
 
 void tell(std::string_view object, std::string method, std::string text) {
     bridge().post(std::string(object), std::move(method), std::move(text));
@@ -81,7 +89,7 @@ void Shell::offerPurchase(const std::string& request) {
     if (!product.price) return endPurchase(product.productId, Purchase::Failed);
 
     PurchaseSheet& sheet = *openSheet("UI/Shell/PurchaseSheet").get<PurchaseSheet>();
-    sheet.show(product.goodsName.value_or(product.productId), *product.price);
+    sheet.show(goodsNameOf(product), *product.price);
     sheet.onAnswer = {this, [this, id = product.productId](bool bought) {
                           endPurchase(id, bought ? Purchase::Bought : Purchase::Cancelled);
                       }};

@@ -4,6 +4,7 @@
 #include "data/db.h"
 #include "desktop/game_host.h"
 #include "engine/platform/analytics.h"
+#include "engine/ui/event_system.h"
 #include "playtest/player.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
@@ -119,6 +120,34 @@ TEST_F(StartUpTest, WithoutTheServerTheTitleStaysUntilARetrySucceeds) {
     player().tap("UIWeb/Retry");
     pump([] { return !playtest::find("UIWeb"); });
     arriveIn(kGameScene);
+}
+
+TEST_F(StartUpTest, WhereNothingListensTheHomeWaitsAndARetrySucceedsOnceAServerAnswersThere) {
+    launch();
+    arriveIn(kGameScene);
+    DB::User().setHasCrossGame(true);
+    const int port = LoopbackServer().port();  // free again once it is gone
+    launch(fmt::format("127.0.0.1:{}", port));
+    // The home behind the title holds its pop-ups, and with them all other taps, until the title has gone.
+    pump([] { return playtest::find("UIWeb/Retry") && SceneManager::Instance().nowUseScene() == kMainScene; });
+    player().wait(2);
+    player().tap("UIWeb/Quit");
+    EXPECT_TRUE(Engine::quitRequested());
+
+    // Still nobody there: the panel comes back.
+    player().tap("UIWeb/Retry");
+    player().wait(1);
+    EXPECT_TRUE(playtest::find("UIWeb/Retry"));
+    EXPECT_TRUE(playtest::find("UINewLoading"));
+
+    LoopbackServer server(port);
+    server.answer("/api/levelData/getTime", "1740830400");
+    player().tap("UIWeb/Retry");
+    pump([] { return !playtest::find("UIWeb"); });
+    arriveIn(kMainScene);
+    player().frames(2);
+    EXPECT_TRUE(EventSystem::inputEnabled());
+    EXPECT_EQ(server.requests().size(), 1);
 }
 
 }  // namespace

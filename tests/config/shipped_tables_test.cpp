@@ -1,7 +1,9 @@
 // A wrong id or tag in the design data fails silently in play, so the references are checked here.
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "config/battle_tables.h"
@@ -20,8 +22,10 @@
 #include "engine/base/date_time.h"
 #include "engine/base/parse.h"
 #include "engine/base/strings.h"
+#include "engine/render/sprite.h"
 #include "engine/text/localization.h"
 #include "support/engine_test.h"
+#include "util/engine_extend.h"
 
 namespace game {
 namespace {
@@ -93,11 +97,16 @@ Row<CommonCDConfig> cooldownOf(const std::string& key) {
 class ShippedTables : public EngineTest {
 protected:
     ShippedTables() {
+        ConfigBase::ErrorLogger() = [this](auto, const std::string& message) { messages.push_back(message); };
         config.LoadAllConfigs();
         config.BuildRefs();
     }
 
+    // Not even a miss: every look-up that the shipped data makes finds its row.
+    void TearDown() override { EXPECT_THAT(messages, IsEmpty()); }
+
     ConfigManager& config = ConfigManager::Instance();
+    std::vector<std::string> messages;
 };
 
 TEST_F(ShippedTables, EveryFileLoadsAndNamesItsColumns) {
@@ -155,6 +164,9 @@ TEST_F(ShippedTables, EveryHeroHasItsLevelsGradesAndEightSkills) {
     for (int id = HeroId::kFirst; id <= HeroId::kLast; ++id) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(config.HeroQualityRef->Item(id));
+        // Open from the start, or once a chapter is passed.
+        const int chapter = GetConfig<HeroConfigTable>()->GetRowData(id)->UnlockConditions.valueOr(1, -1);
+        EXPECT_TRUE(chapter == 0 || has<NChapterConfigTable>(chapter)) << chapter;
         EXPECT_EQ(config.HeroLevelRef->GetHeroMaxLevel(id), 15);
         for (int level = 1; level <= 15; ++level) {
             const auto row = config.HeroLevelRef->Item(id, level - 1);
@@ -270,11 +282,16 @@ TEST_F(ShippedTables, EveryChapterHasWavesThatSpawnAndEndInABoss) {
     }
 }
 
+// The weighted picks favour the first entry by one, which a weight of 10 or more makes small.
+constexpr int kLeastWeight = 10;
+
 TEST_F(ShippedTables, ChestsAndBagsDrawFromPoolsOfHeroes) {
     for (const auto& pool : rowsOf<HeroPoolConfigTable>())
         EXPECT_THAT(pool->ItemId.keys(), AllOf(Not(IsEmpty()), Each(Truly(has<HeroConfigTable>))));
-    for (const auto& bag : rowsOf<HeroBagConfigTable>())
+    for (const auto& bag : rowsOf<HeroBagConfigTable>()) {
         EXPECT_THAT(bag->PoolId.keys(), AllOf(Not(IsEmpty()), Each(Truly(has<HeroPoolConfigTable>))));
+        EXPECT_THAT(bag->PoolId.values(), Each(Ge(kLeastWeight))) << bag->Id;
+    }
     for (const auto& chest : rowsOf<DrawCardsConfigTable>()) {
         expectRewards(chest->ShowReward);
         for (const auto& draw : split(chest->DrawPool, '|')) {
@@ -282,6 +299,8 @@ TEST_F(ShippedTables, ChestsAndBagsDrawFromPoolsOfHeroes) {
             EXPECT_TRUE(has<HeroPoolConfigTable>(parseInt(split(draw, ':')[0]))) << draw;
         }
     }
+    // The chest screen offers this one for a video.
+    EXPECT_TRUE(has<DrawCardsConfigTable>(40002));
     for (const auto& store : rowsOf<StoreDrawCardsConfigTable>()) {
         for (const auto& cost : {store->PreCost, store->Cost}) expectCost(splitReduce(cost));
         expectRewards(store->Exp, Draws::No);
@@ -294,6 +313,7 @@ TEST_F(ShippedTables, ChestsAndBagsDrawFromPoolsOfHeroes) {
             const int id = parseInt(split(piece, ':')[0]);
             const bool card = contains(toLower(GetConfig<MaterialConfigTable>()->GetRowData(id)->Find), "card");
             EXPECT_EQ(card, has<HeroBagConfigTable>(id)) << id;
+            EXPECT_GE(parseInt(split(piece, ':').at(1)), kLeastWeight) << idle->Id;
         }
     }
 }
@@ -307,7 +327,11 @@ TEST_F(ShippedTables, OffersNameRealPricesLimitsAndRewards) {
     for (const auto& gift : rowsOf<GiftConfigTable>()) {
         expectCost(splitReduce(gift->Pay));
         expectRewards(splitReduce(gift->Award));
-        EXPECT_TRUE(has<GiftConfigTable>(gift->GroupId) && (gift->NextId == -1 || has<GiftConfigTable>(gift->NextId)));
+        // A group starts at the pack whose id is the group's; 0 leads back there, and -1 ends the group.
+        EXPECT_TRUE(has<GiftConfigTable>(gift->GroupId) &&
+                    GetConfig<GiftConfigTable>()->GetRowData(gift->GroupId)->GroupId == gift->GroupId)
+            << gift->Id;
+        EXPECT_TRUE(gift->NextId == -1 || gift->NextId == 0 || has<GiftConfigTable>(gift->NextId)) << gift->Id;
     }
     for (int tab = 1; tab <= 3; ++tab) {
         const auto offer = GetConfig<firstPayTable>()->GetRowData(tab);
@@ -325,7 +349,11 @@ TEST_F(ShippedTables, OffersNameRealPricesLimitsAndRewards) {
     for (const auto& product : rowsOf<PayConfigTable>()) EXPECT_TRUE(products.insert(product->AndroidId).second);
 
     const auto& quickCosts = GetConfig<GamePlayConst>()->OfflineFastItemCost;
-    for (const auto& cost : quickCosts) expectCost(splitReduce(cost));
+    for (const auto& cost : quickCosts) {
+        expectCost(splitReduce(cost));
+        // The quick claim's button shows one price.
+        EXPECT_THAT(splitReduce(cost), SizeIs(1)) << cost;
+    }
     EXPECT_EQ(cooldownOf("offlineQueicMat")->Count, std::ssize(quickCosts));
     for (const char* key : {"offlineAd", "clickAdInterstitial", "EndLessDungen"}) EXPECT_TRUE(cooldownOf(key)) << key;
     EXPECT_EQ(cooldownOf("banner")->Id, 4);
@@ -361,6 +389,7 @@ TEST_F(ShippedTables, TasksGuidesAndUnlocksAreComplete) {
     std::map<int, int> undrawnByGroup;
     for (const auto& task : rowsOf<TaskDesConfigTable>()) {
         ++undrawnByGroup[task->Group];
+        EXPECT_GE(task->Wish, kLeastWeight) << task->Id;
         EXPECT_GT(task->Count, 0);
         expectRewards(task->Award);
     }
@@ -378,6 +407,8 @@ TEST_F(ShippedTables, TasksGuidesAndUnlocksAreComplete) {
     for (const auto& step : rowsOf<GuideConfigTable>()) {
         EXPECT_TRUE(GetConfig<GuideIdConfigTable>()->GetRowData(step->GuideName)) << step->Id;
         EXPECT_TRUE(step->MaskPos.size() == 4 && step->ClickPos.size() == 4) << step->Id;
+        EXPECT_TRUE(step->AnchorPreset.empty() || enumByName<EngineExtend::AnchorPresets>(step->AnchorPreset))
+            << step->Id;
     }
     for (const auto& feature : rowsOf<UnLockConfigTable>())
         EXPECT_THAT(feature->UnLockCondition.unLock.value(),
@@ -385,9 +416,53 @@ TEST_F(ShippedTables, TasksGuidesAndUnlocksAreComplete) {
     EXPECT_TRUE(has<UnLockConfigTable>(8));
 }
 
+// Pictures are drawn from their vector originals.
+bool exists(std::string_view address) {
+    return assets().exists(address.ends_with(".png") ? Sprite::locate(address) : std::string(address));
+}
+
+// A missing picture or template shows nothing, and a missing background leaves the battle without its lanes.
+TEST_F(ShippedTables, EveryPictureAndTemplateThatATableNamesExists) {
+    const std::regex address("(Assets|Art|UI|Sound)/.+\\.[a-z]+");
+    for (const std::string& file : assets().list("Csv/")) {
+        for (const std::string& line : split(assets().read(file), '\n')) {
+            for (const std::string& cell : split(line, ',')) {
+                for (const std::string& piece : split(cell, '|')) {
+                    if (std::regex_match(piece, address)) {
+                        EXPECT_TRUE(exists(piece)) << file << ": " << piece;
+                    }
+                }
+            }
+        }
+    }
+    for (const auto& chapter : rowsOf<NChapterConfigTable>())
+        EXPECT_TRUE(assets().exists(fmt::format("Assets/GameObj/Bg/{}.prefab", chapter->Scenes))) << chapter->Scenes;
+    for (const auto& chest : rowsOf<DrawCardsConfigTable>())
+        EXPECT_TRUE(exists(fmt::format("UI/UIBoxBuy/img/{}.png", chest->Icon))) << chest->Id;
+}
+
 TEST_F(ShippedTables, EveryTextKeyIsWrittenInBothLanguages) {
     const auto chests = GetConfig<TaskConstConfig>();
-    std::set<std::string> keys{chests->TaskAdText.value(), chests->TaskCompleteBoxText.value()};
+    // The code asks for these by name.
+    std::set<std::string> keys{"days",
+                               "hours",
+                               "minutes",
+                               "seconds",
+                               "levelLength",
+                               "payUtil",
+                               "Three_day_gift_yuan3",
+                               "chapterbox_text_pass",
+                               "关卡",
+                               "撑过",
+                               "game_play_skilltips",
+                               "BattlePass_levelreward_text",
+                               "Hang_Up_Num_Per_Hour",
+                               "Hang_Up_Limit_Time",
+                               "Hang_Up_Time",
+                               "Hang_Up_Limit_Tip",
+                               "Hang_Up_Quick_Benefit_Des",
+                               chests->TaskAdText.value(),
+                               chests->TaskCompleteBoxText.value()};
     for (const auto& row : rowsOf<HeroConfigTable>()) keys.insert({row->Name, row->Name + "Description"});
     for (const auto& row : rowsOf<SkillConfigTable>()) keys.insert(row->Name);
     for (const auto& row : rowsOf<NChapterConfigTable>()) keys.insert({row->Name, row->Des});
@@ -403,8 +478,12 @@ TEST_F(ShippedTables, EveryTextKeyIsWrittenInBothLanguages) {
     localization().setLocale("zh-CN");
     const auto chinese = localization().table(kMainTextTable);
     for (const std::string& key : keys) {
-        // A text without a translation falls back to the English one.
-        EXPECT_TRUE(english->find(key) && *english->find(key) != *chinese->find(key)) << key;
+        const std::string* text = english->find(key);
+        ASSERT_TRUE(text) << key;
+        // A text without a translation falls back to the English one; a price alone reads the same in both.
+        const std::string outsidePlaceholders = std::regex_replace(*text, std::regex("\\{[^}]*\\}"), "");
+        const bool words = std::ranges::any_of(outsidePlaceholders, [](unsigned char c) { return std::isalpha(c); });
+        EXPECT_TRUE(*chinese->find(key) != *text || !words) << key;
     }
 }
 

@@ -130,6 +130,34 @@ TEST_F(ReduceTest, OnlyACompletedPurchaseGrants) {
     EXPECT_EQ(held(4), 530);
 }
 
+TEST_F(ReduceTest, AnAnswerTheShellRepeatsOrGarblesGrantsNoMore) {
+    host->shell().video = Shell::Video::Unanswered;
+    host->shell().purchase = Shell::Purchase::Unanswered;
+    const auto shellSays = [this](const char* object, const char* method, const char* text) {
+        bridge().post(object, method, text);
+        frames(1);
+    };
+
+    buy("ad=1_0", "mat=1_50");
+    shellSays("awSdk", "JavaCallShowAdSucc", "succ");
+    shellSays("awSdk", "JavaCallShowAdSucc", "succ");
+
+    buy("pay=7_1", "mat=4_500");
+    // Answers for another product, or that name none, leave the purchase waiting.
+    shellSays("GoogleIAP", "ProductBuyComplete", "coins_8|order0");
+    shellSays("GoogleIAP", "ProductBuyComplete", "|order1");
+    EXPECT_THAT(errors.take(), testing::SizeIs(1));
+    EXPECT_THAT(outcomes, ElementsAre("granted"));
+    shellSays("GoogleIAP", "ProductBuyComplete", "gems_7|order2");
+    shellSays("GoogleIAP", "ProductBuyComplete", "gems_7|order2");
+    shellSays("GoogleIAP", "ProductBuyCancled", "gems_7");
+
+    EXPECT_THAT(outcomes, ElementsAre("granted", "granted"));
+    EXPECT_EQ(timesSent("Shoping_Commodity_Paid"), 1);
+    relaunch();
+    EXPECT_EQ(std::pair(held(1), held(4)), std::pair(Decimal(250), Decimal(530)));
+}
+
 TEST_F(ReduceTest, APurchaseIsGrantedEvenWhenItsButtonIsGoneByThen) {
     host->shell().purchase = Shell::Purchase::Bought;
     const Handle<GameObject> object = GameObject::createDormant("Offer");

@@ -5,6 +5,7 @@
 #include "engine/platform/notifications.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/world.h"
+#include "engine/text/localization.h"
 #include "engine/ui/label.h"
 #include "playtest/player.h"
 #include "services/aw_sdk.h"
@@ -80,6 +81,13 @@ TEST_F(DesktopTest, ThePurchaseSheetShowsTheGoodsAndAnswersOnce) {
     ASSERT_THAT(messages, ElementsAre(StartsWith("ProductBuyComplete gems|"), StartsWith("ProductBuyComplete gems|"),
                                       "ProductBuyCancled gems", StartsWith(R"(ProductBuyFailed {"productId":"gems")")));
     EXPECT_NE(messages[0], messages[1]);
+}
+
+TEST_F(DesktopTest, TheSheetNamesTheGoodsInThePlayersLanguage) {
+    localization().setLocale("zh-CN");
+    const BuyProductData pack{.productId = "bramblegate.first_2", .price = "2.99", .goodsName = "Defender pack"};
+    host.shell().call("callPay", {toJsonText(pack)});
+    EXPECT_EQ(player.until("Item")->get<Label>()->text(), "守卫礼包");
 }
 
 TEST_F(DesktopTest, TheLocalServerTellsTheDevicesTimeAndKnowsNoOtherHost) {

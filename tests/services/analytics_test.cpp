@@ -182,6 +182,12 @@ TEST_F(AnalyticsTest, BeforeThePlayersDataIsReadyAnEventHasItsOwnPropertiesOnly)
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(describe(records[0].at("properties")), "Total_Duration=1");
     EXPECT_EQ(describe(records[1].at("properties")), "Total_Duration=2");
+
+    // A chapter asked for too early is refused, and not remembered as missing once the tables are there.
+    EXPECT_THROW(DB::User().LevelMinId(), Error);
+    ConfigManager::Instance().LoadAllConfigs();
+    EXPECT_EQ(DB::User().getLevelMinId(GamePlayMethod::Round), 1);
+    EXPECT_GT(DB::User().getLevelMinId(GamePlayMethod::EndLessDungen), 1);
 }
 
 TEST_F(AnalyticsTest, LoginsCountLaunchesAndDays) {

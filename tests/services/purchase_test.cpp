@@ -2,8 +2,10 @@
 #include "core/event_bus.h"
 #include "core/static_data.h"
 #include "engine/platform/settings.h"
+#include "services/android_tools.h"
 #include "services/aw_sdk.h"
 #include "services/iap_message.h"
+#include "services/ro_dadiv.h"
 #include "services/services_test.h"
 
 namespace game {
@@ -51,6 +53,28 @@ TEST_F(PurchaseTest, NothingReachesTheShellBeforeItIsBound) {
     awSdk::Instance().firstLoginRequese();
     EXPECT_FALSE(awSdk::Instance().getAdReadly());
     EXPECT_THAT(shell().calls(), IsEmpty());
+}
+
+TEST_F(PurchaseTest, TheShellsOtherDoorsOnlyPassTheirWordsOn) {
+    awSdk& sdk = awSdk::Instance();
+    sdk.toFb();
+    sdk.showLog("44444");
+    sdk.sendEvent("level", "3");
+    androidTools::CallAndroid("vibrate", {"20"});
+    ASSERT_THAT(shell().calls(), SizeIs(4));
+    EXPECT_EQ(shell().calls()[0].method, "callFb");
+    EXPECT_THAT(shell().calls()[1].args, ElementsAre("44444"));
+    EXPECT_THAT(shell().calls()[2].args, ElementsAre("level", "3"));
+    EXPECT_THAT(shell().calls()[3].args, ElementsAre("20"));
+
+    RODadiv::Initialize();
+    std::vector<std::string> heard;
+    RODadiv::Delegate().OnATTTrackDelegate = [&](const std::string& allowed) { heard.push_back(allowed); };
+    tell("RODadiv", "TrackATT", "1");
+    EXPECT_THAT(heard, ElementsAre("1"));
+    // The desktop's shell has no JSON objects of its own.
+    EXPECT_EQ(RODadiv::ConvertDictionaryToJsonObject(Json::object({{"a", 1}})), nullptr);
+    EXPECT_THAT(errors.take(), SizeIs(1));
 }
 
 TEST_F(PurchaseTest, TheRequestDescribesTheProductIfTheTableKnowsIt) {

@@ -643,6 +643,204 @@ TEST_F(TasksTest, InertTasksGiveTheirFixedAnswers) {
     });
 }
 
+// Every task that tree files may name, with the names of all its fields, as the files write them.
+constexpr const char* kTaskFields = R"(
+AddAssignHeroAttributeBuff: BuffID Enemy Enemies Duration EffectValue Heros AddBuffSuccess
+AddAttributeBuff: BuffID Enemy Enemies Duration EffectValue MaxSuperpositionCount SuperpositionValue AddBuffSuccess
+AddBoostDotBuff: BuffID Enemy Enemies Duration Boost
+AddDotBuff: BuffID Enemy Enemies Duration Interval TotalDamage MaxSuperpositionCount SuperpositionDamage AddBuffSuccess AlwaysDot
+SuperpositionDotBuff: BuffID Enemy Enemies Duration Interval TotalDamage MaxSuperpositionCount SuperpositionDamage AddBuffSuccess AlwaysDot
+AddDreadBuff: BuffID Enemy Enemies Duration TurnIntervalMin TurnIntervalMax Speed AddBuffSuccess
+AddShieldBuff: BuffID Enemy Enemies Duration ShieldValue IsPercentage SrcEnemy Percentage AddBuffSuccess
+AddHeroAttributeBuff: Hero Heros BuffType Duration EffectField EffectValue EffectPath EffectColor HeroNullAddSelf MaxSuperpositionCount SuperpositionValue
+AddHeroRenderBuff: Hero Heros Duration EffectPath EffectColor HeroNullAddSelf
+AddHeroStunBuff: Hero Heros Duration EffectPath EffectColor HeroNullAddSelf
+HasBuffType: Enemy Type
+HasBuffDistinctByID: Enemy BuffID
+HasBuffButExpectType: Enemy Type
+HeroHasBuffType: Hero Type
+CheckEnemyHasBuffs: Self Enemy BuffTypes Type
+EnemiesOperationByBuffType: Enemies BuffType CompriseCooldown OperationType
+ModifyBuffDuration: Enemy Enemies BuffType Duration
+RefreshBuffDuration: Enemy Enemies BuffType
+RemoveHeroBuff: Hero Heros BuffType
+OnEnemyDeadWithBuff: BuffType SelfCast OutputPosition2 OutputPosition3
+FindEnemiesInCircle: Result FailOnNoResult ReturnUntilFound Finder Radius FirstResult FirstEnemy UseFixedCenter FixedCenter
+FindEnemiesInRectangle: Result FailOnNoResult ReturnUntilFound Finder UseFixedCenter FixedCenter RectangleSize FirstResult
+FindEnemiesInColumn: Result FailOnNoResult ReturnUntilFound ColumnIndex ColumnWidth CustomSortCenter SortCenterPosition FirstResult
+FindEnemiesInRow: Result FailOnNoResult ReturnUntilFound RowIndex RowWidth CustomSortCenter SortCenterPosition FirstResult
+GetTriggerEnteredEnemies: TargetGameObject Enemies FailOnNoResult ReturnUntilFound ClearList
+FindGameObject: targetGameObject transformName storeGameObject storeTransform
+EnemyFindHeroInRectangle: Heros RectangleSize IsContainCenter ExcludeHeroIds
+FireOutFindHeroInRectangle: Heros RectangleSize IsContainCenter ExcludeHeroIds
+FindHeroInRectangle: Heros RectangleSize IsContainCenter ExcludeHeroIds
+FindHeroInCross: Heros RectangleSize IsContainCenter ExcludeHeroIds
+FindHeroInGlobal: Heros IncludeHeroIds ExcludeHeroIds ListCount
+FindHeroPositionsInGlobal: HeroVector2List IncludeHeroIds ExcludeHeroIds ListCount
+FindHeroAll: OutputHeros MinGrade
+FindHeroRandom: Heros Count MinGrade FirstHero
+FindRandomTileSlot: SelfCenter Until Center Range Result
+FindAnotherEnemy: IsBoss NullReturnSelf OutputEnemy
+GetSelfElement: OutputHero OutputEnemy
+GetSelfGameObject: OutputGameObject
+GetHeroGameObject: HeroGameObject HeroPosition
+GetHeroGrade: HeroGrade
+GetHeroTileIndex: OutputVector2 OutputX OutputY
+GetHeroExtraAttribute: AttributeValue
+GetEffectDuration: Duration
+GetAttackDamage: AttackDamage Coeffecient
+GetGlobalMaxDamage: Damage
+GetFinalAttackInterval: AttackSpeedRatio AttackInterval
+GetShootDirection: Start Target Type OutputDirection Offset
+GetTargetDistance: StartGameObject Enemy EnemyGameObject TargetPosition Type OutputDistance StartPositionOffset
+GetSignedAngle: firstVector2 secondVector2 storeResult
+GetTargetHeroGameObject: TargetHero OutputGameObject OutputPosition
+GetHeroPosition: Hero Position2 Position3
+GetEnemyPosition: Enemy Position2 Position3
+GetEnemyGameObject: Enemy Output
+GetEnemyHealth: Enemy HP MaxHp
+GetFireOutGameObject: InputFireOut FireOutGameObject
+CalculateEnemyMoveDistance: InputEnemy OutputDistance
+GetVector2FromList: List Index OutputVector2
+GetPosition2: targetGameObject storeValue
+GetBoxCollider2DField: targetGameObject storeSize storeOffset
+GetEnemyDeadKilledData: YouKillCount EnemyDeadPositions
+GetSkillField: FieldID FloatValue IsIntValue IntValue
+GetTargetHeroSkillField: HeroID FieldID FloatValue IsIntValue IntValue
+GetTargetHeroAttackDamage: TargetHeroId DamageType InputDamageCoefficient StoreHeroDamage StoreHero
+GetBoardBorder: Left Right Up Down
+GetTileSlotPosition: Index OutputVector2 OutputVector3
+GetAroundTileSlots: CenterIndex Range Result
+GetTime: Time
+DamageEnemies: IsUseInputHero InputHero Targets Target AttackDamage DamageCoefficient PushForce Color DamageShowType
+EnemyHeal: TargetEnemy IsPercentage Percentage Health
+EnemyMoveSwitch: Stop
+EnemySuicideAction:
+ChangeHeroGrade: TargetIndex HeroGrade
+PlayVFX: AssetRefPath Prefab Duration FixedPosition Direction Rotation ScaleX ScaleY Infinite ReturnInstantly FollowSelf SyncPosition SyncRotation OffsetPosition
+PlayVFXToEnemy: Target AssetRefPath Prefab Duration FixedPosition Direction Rotation ScaleX ScaleY Infinite ReturnInstantly Follow SyncPosition SyncRotation OffsetPosition
+PlaySound: SoundName
+ShowBubble: Self MessageKey Position ShowTime
+SplitHeroList: Heros OutList1 OutList2
+SwapHeroLocation: HeroStart HeroEnd
+SwapHerosLocation: Heros
+FireOutRecycle: MaxHitCount ForcedRecycle
+FireOutVelocityOperator: OperationType Velocity
+ClearEnemyDeadKilledData:
+WaitTimeScale: waitTime randomWait randomWaitMin randomWaitMax OutPutPassedTime
+WaitByEnemySpeedRate: waitTime randomWait randomWaitMin randomWaitMax OutPutPassedTime
+EnemySummonAction: SummonId SummonCount SummonXPosition SummonYPosition UseIndex SummonListIndex
+RemoveHero: TargetHero TargetIndex
+RemoveScriptEnemySummon:
+ShootBullet: FireOutPrefab FireOutPrefabAf Velocity OutputBulletGameObject EnableRotation OverrideInitialRotation InitialRotation OffsetVector UseOriginalPosition OriginalPosition ScaleX ScaleY StoreFireOut fireAf
+ShootMoveAroundBullet: FireOutPrefab OutputBulletGameObject AngularSpeed Radius RadiusVarietySpeed StartAngle Duration
+TowerHeal: Hp
+HeroStartFight:
+HeroStopFight:
+PlaySkeletonAnimation: AnimationName Loop
+OnEnemyDeadInCircle: Radius
+HasBehaviorEvent: BehaviorEvent eventName storedValue1 storedValue2 storedValue3
+EnemyHpCondition: Self Until IsPercentage Another Hp HpPercentage condition
+EnemyEnteredTrigger2D: otherEnemy
+IsEnemyBoss: Enemy
+IsEnemyEqual: InputEnemy CompareEnemy
+IsEnemyValid: Enemy EnemyGameObject
+IsProjecticalMoveEnd: FireOut
+CheckTargetDistance: Type Target1 Target2 MaxDistance
+CheckHeroInBorder: targetGameObject type reslut
+OnKilledAnEnemy:
+OnTowerBeAttacked: OutPutDeltaHp
+Setter.SetFireOutAutoMoveDistance: FireOut MaxDistance
+Setter.SetFireOutVelocity: FireOut Velocity
+Setter.SetFireOutPingPongMove: FireOut Velocity BackDistance
+Setter.SetFireOutMoveToTarget: FireOut Target
+Setter.SetFireOutProjecticalTarget: FireOut Target
+Setter.SetActive: Target Find Active
+SetBoxCollider2DField: targetGameObject storeSize storeOffset
+SetGameObject: Input Store
+Setter.SetShootBulletCount: Count
+Setter.SetVariable: VariableName VaraibleValue TargetFireOut TargetHero
+GetOneFrameTime: FrameTime
+AddOneFrameTime: InputTime
+AddPercent: Type Input Ratio Output
+FloatAndIntOperator: operation param1 param2 storeResult
+FloatToInt: operation param1 result
+RotateVector2: Type InputDirection Angle OutputDirection
+Vector2ToVector3: Input Store
+Vector3ToVector2: Input Store
+GetGlobalGameObject: OutPutGlobalGameObject
+FindTargetHeroInSquare:
+GetRandomPositionInCircle: OuterRadius InnerRadius Output UseCenter Center
+SetBehaviorVariable: TargetGameObject VariableName VariableValue
+AddProgressBar: Prefab Position MinValue MaxValue ProgressBar
+SetProgressBarValue: ProgressBar Value MinValue MaxValue
+AddSkillStatusBar: Prefab Position SkillStatusBar ShowCount EnableCount DisableCount IsUseDisableCount
+SetSkillStatusBarValue: SkillStatusBar ShowCount EnableCount DisableCount IsUseDisableCount
+EnemyListOperator: OperationType Enemies Index Target TargetGameObject Targets Count
+HeroListOperator: OperationType Heros Index Target TargetGameObject Targets Count
+TweenTransform: animationType delay duration isRelative isFrom isIndependentUpdate autoKill loopType easeType customEase optionalRotationMode loops isSpeedBased ReturnUntilFound target endValueV3
+)";
+
+// The fields that don't start at zero, false or empty when a file leaves them out.
+constexpr const char* kTaskDefaults = R"(
+AddHeroAttributeBuff.HeroNullAddSelf=true AddHeroRenderBuff.HeroNullAddSelf=true AddHeroStunBuff.HeroNullAddSelf=true
+FindEnemiesInColumn.ColumnWidth=1 FindEnemiesInRow.RowWidth=1 GetAttackDamage.Coeffecient=1
+DamageEnemies.DamageCoefficient=1 EnemyMoveSwitch.Stop=true PlayVFX.Direction=-1,0 PlayVFX.ScaleX=1 PlayVFX.ScaleY=1
+PlayVFXToEnemy.Direction=-1,0 PlayVFXToEnemy.ScaleX=1 PlayVFXToEnemy.ScaleY=1 ShowBubble.Self=true ShowBubble.ShowTime=3
+FireOutRecycle.MaxHitCount=1 WaitTimeScale.waitTime=1 WaitTimeScale.randomWaitMin=1 WaitTimeScale.randomWaitMax=1
+WaitByEnemySpeedRate.waitTime=1 WaitByEnemySpeedRate.randomWaitMin=1 WaitByEnemySpeedRate.randomWaitMax=1
+ShootBullet.EnableRotation=true ShootBullet.ScaleX=1 ShootBullet.ScaleY=1 OnEnemyDeadInCircle.Radius=1
+AddProgressBar.MaxValue=1 SetProgressBarValue.MaxValue=1 EnemyListOperator.Index=-1 HeroListOperator.Index=-1
+TweenTransform.duration=1 TweenTransform.autoKill=true TweenTransform.easeType=OutQuad TweenTransform.loops=1
+)";
+
+// What a field holds before a file sets it, for the types that the defaults above have.
+std::string defaultOf(const TaskField& field) {
+    if (const auto* setting = dynamic_cast<const Setting<bool>*>(&field)) return **setting ? "true" : "false";
+    if (const auto* setting = dynamic_cast<const Setting<Ease>*>(&field)) return std::string(enumName(**setting));
+    const auto* shared = dynamic_cast<const VariableField*>(&field);
+    const std::any value = shared && shared->variable() ? shared->variable()->get() : std::any();
+    if (const auto* number = std::any_cast<float>(&value)) return fmt::format("{:g}", *number);
+    if (const auto* number = std::any_cast<int>(&value)) return std::to_string(*number);
+    if (const auto* flag = std::any_cast<bool>(&value)) return *flag ? "true" : "false";
+    if (const auto* point = std::any_cast<Vec2>(&value)) return fmt::format("{:g},{:g}", point->x, point->y);
+    return "?";
+}
+
+TEST_F(TasksTest, EveryTaskIsKnownByItsNameWithItsFieldsAndDefaults) {
+    const auto& registry = global<TreeRegistry>();
+    std::map<std::string, std::unique_ptr<TreeTask>> tasks;
+    for (const std::string& line : split(trim(kTaskFields), "\n")) {
+        const std::string name = line.substr(0, line.find(':'));
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(registry.tasks.contains(name));
+        auto task = registry.makeTask(name);
+        std::set<std::string> expected, actual;
+        for (const std::string& field : split(trim(line.substr(line.find(':') + 1)), " ")) {
+            if (!field.empty()) expected.insert(field);
+        }
+        for (const TaskField* field : task->fields()) actual.insert(std::string(field->name()));
+        EXPECT_EQ(actual, expected);
+        tasks[name] = std::move(task);
+    }
+    EXPECT_EQ(tasks.size(), 134u);
+    for (const auto& [name, make] : registry.tasks) {
+        const std::set<std::string> theRuntimes{"Sequence", "Selector", "Parallel", "Repeater", "HasReceivedEvent"};
+        EXPECT_TRUE(tasks.contains(name) || theRuntimes.contains(name)) << name << " is not a task of the game";
+    }
+
+    for (const std::string& line : split(trim(kTaskDefaults), "\n")) {
+        for (const std::string& entry : split(line, " ")) {
+            const std::string task = entry.substr(0, entry.find('.'));
+            const std::string field = entry.substr(task.size() + 1, entry.find('=') - task.size() - 1);
+            const auto& fields = tasks.at(task)->fields();
+            const auto found = std::ranges::find(fields, field, &TaskField::name);
+            ASSERT_NE(found, fields.end()) << entry;
+            EXPECT_EQ(task + "." + field + "=" + defaultOf(**found), entry);
+        }
+    }
+}
+
 // A content error must not become a crash or an error in every frame.
 TEST_F(TasksTest, EveryTaskCopesWithNoUnitAndNoInput) {
     const std::set<std::string> needMore{"Sequence", "Selector", "Parallel", "Repeater", "PlayVFX", "PlayVFXToEnemy"};

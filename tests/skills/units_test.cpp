@@ -282,13 +282,43 @@ TEST_F(UnitsTest, AHeroStaysStunnedThroughGamePausesUntilItsLastStunLeaves) {
     EXPECT_EQ(treeOf(hero).state(), State::Running);
 }
 
+TEST_F(UnitsTest, AHeroTellsEachOfItsTreesOfItsKillsAndAGlobalCasterIsKnownByItsObject) {
+    std::string heard;
+    for (std::size_t i = 0; i < hero->BehaviorSkills().size(); ++i) {
+        hero->BehaviorSkills()[i]->Behavior()->registerEvent("EnemyDead", [&heard, i](const TreeEvent& event) {
+            heard += fmt::format("{}: {}, ", i, textOf(std::any_cast<Vec2>(event[0])));
+        });
+    }
+    enemy->gameObject().setPosition(Vec3(2.5f, -3, 1));
+    hero->OnCausedDeath(*enemy);
+    EXPECT_EQ(heard, "0: 2.5 -3, 1: 2.5 -3, ");
+
+    hero->BuffSet().AddBuff<HeroAttributeBuff>({1, HeroAttributeField::AttackDamageAddedValue, 4}, {}, hero, 0,
+                                               HeroBuffType::Rage);
+    EXPECT_EQ(hero->GetFinalAttackDamage(2), 64);
+
+    const Handle<HeroGlobal> global = GameObject::create("global")->add<HeroGlobal>();
+    global->Initialize(rowOf(HeroConfig{.Id = 5, .AttackAttribute = 21}));
+    EXPECT_EQ(global->GetEnemyBuffCasterID({}), 5);
+    EXPECT_EQ(global->GetEnemyBuffCasterID({.UseHashId = true}), global->gameObject().instanceId());
+    EXPECT_EQ(global->GetHeroBuffCasterID(), 5);
+    EXPECT_EQ(global->AttackAttributeType(), AttackAttributeType::Dark);
+    EXPECT_EQ(global->AttackDamageBoostRate() + global->MaxLevelDamage(), 0);
+}
+
 TEST_F(UnitsTest, AMonitorNotesEveryDeathAndCountsOnlyItsOwnKills) {
     const auto monitor = hero->gameObject().get<HeroEnemyDeadMonitor>();
-    for (const Handle<IAttacker>& killer : {Handle<IAttacker>(hero), Handle<IAttacker>(ally), Handle<IAttacker>()}) {
+    // Beside a Hero, a global caster's kills are not the monitor's own.
+    const Handle<HeroGlobal> global = hero->gameObject().add<HeroGlobal>();
+    int heard = 0;
+    treeOf(hero).registerEvent("OnEnemyDeadInCircle", [&](const TreeEvent&) { ++heard; });
+    for (const Handle<IAttacker>& killer :
+         {Handle<IAttacker>(hero), Handle<IAttacker>(global), Handle<IAttacker>(ally), Handle<IAttacker>()}) {
         GEM().OnEvent(GameEventEnum::EnemyDeadEvent, enemy, killer);
     }
     EXPECT_EQ(monitor->KillEnemyCount, 1);
-    EXPECT_EQ(monitor->EnemyDeadPositions->size(), 3u);
+    EXPECT_EQ(monitor->EnemyDeadPositions->size(), 4u);
+    EXPECT_EQ(heard, 4);
 }
 
 TEST_F(UnitsTest, AQuerySeesAtMost128Colliders) {

@@ -38,7 +38,7 @@ struct LoopbackServer::State {
     std::vector<Request> requests;
 };
 
-LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(int port) : state_(std::make_unique<State>()) {
     const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
         state_->serve(request, response);
     };
@@ -46,8 +46,13 @@ LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
     server.Get(".*", serve).Post(".*", serve).Put(".*", serve).Delete(".*", serve);
     // An idle connection would hold up the end of the test.
     server.set_keep_alive_max_count(1);
-    state_->port = server.bind_to_any_port("127.0.0.1");
-    if (state_->port < 0) fail("no port is free on the loopback address");
+    if (port == 0) {
+        state_->port = server.bind_to_any_port("127.0.0.1");
+        if (state_->port < 0) fail("no port is free on the loopback address");
+    } else {
+        if (!server.bind_to_port("127.0.0.1", port)) fail("port {} is taken on the loopback address", port);
+        state_->port = port;
+    }
     state_->listener = std::thread([&server] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();
 }

@@ -19,8 +19,8 @@ public:
         std::string body;
     };
 
-    // Listens on a free port. A path without an answer gives 404.
-    LoopbackServer();
+    // Listens on that port, or on a free one. A path without an answer gives 404.
+    explicit LoopbackServer(int port = 0);
     ~LoopbackServer();
 
     int port() const;

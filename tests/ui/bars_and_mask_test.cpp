@@ -13,7 +13,7 @@ namespace {
 using BarsAndMaskTest = HomeTest;
 
 TEST_F(BarsAndMaskTest, ScreensOpenedAndClosedInAnyOrderLeaveThemRight) {
-    // In rising order of their layers. The second hides the top bar.
+    // In rising order of their layers. The second hides the top bar. Toasts come and go silently among them.
     const std::vector<std::string> screens{"Test/Popup", "Test/Page", "Test/Prize"};
     content.write("Test/Popup.prefab", R"(<object name="Popup" from="UI/UICommon/PopupScreen"/>)");
     content.write("Test/Page.prefab", R"(<object name="Page" from="UI/UICommon/PopupScreen" order="20" top="hide"/>)");
@@ -35,6 +35,7 @@ TEST_F(BarsAndMaskTest, ScreensOpenedAndClosedInAnyOrderLeaveThemRight) {
             } else if (const auto shown = manager.GetTemplete(screen)) {
                 shown->HideSelf();
             }
+            if (random() % 4 == 0) manager.ShowUI("UI/UICommon/UITips", std::string("tipText_09"), true);
             player.frames(static_cast<int>(random() % 8));
         }
         player.wait(0.5);

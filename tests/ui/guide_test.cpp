@@ -113,6 +113,8 @@ TEST_F(GuideTest, TheListenerIsGreyAndTheSpeakerIsNot) {
     };
     request({.type = {"other"}, .sendNum = {1}});  // shorter than the row, and no match
     EXPECT_FALSE(isShowing());
+    // Nor does the row that has no condition at all.
+    EXPECT_TRUE(DB::User().GuideId().empty());
     request({.type = {"other", "stage"}, .sendNum = {1, -1}});
     for (int step = 0; step < 2; ++step) {
         player.wait(0.5);

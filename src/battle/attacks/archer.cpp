@@ -26,6 +26,7 @@ void HeroObj::setHeroAttribute_102(int skillId, float value) {
 }
 
 void HeroObj::heroAttack_102(bool tryAgain) {
+    if (!getNearEnemy()) return;
     const bool sameTarget = trackNearestEnemy();
     const bool up = isAbove(*lastEnemyManager);
     if (FightPrefab.empty()) return;

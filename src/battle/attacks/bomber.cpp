@@ -26,7 +26,8 @@ void HeroObj::setHeroAttribute_104(int skillId, float value) {
 }
 
 void HeroObj::heroAttack_104() {
-    if (FightPrefab.empty()) return;
+    const Handle<EnemyManager> target = getNearEnemy();
+    if (!target || FightPrefab.empty()) return;
     const ConfigOther& tuning = ConfigOther::i();
     receivedDamageView blast = packet();
     if (bonus.touzhiFanwei > 0) blast.add(attackBuff::addRangePercent, bonus.touzhiFanwei);
@@ -39,7 +40,7 @@ void HeroObj::heroAttack_104() {
                   share * blast.attackAggressivity);
     }
 
-    launch<bulletMoveTarget>(FightPrefab, muzzle(), this, [=, this, target = getNearEnemy()](bulletMoveTarget& bomb) {
+    launch<bulletMoveTarget>(FightPrefab, muzzle(), this, [=, this](bulletMoveTarget& bomb) {
         bomb.gameObject().setRotation(Tools::getLookAngle(target->position(), muzzle(), 0));
         bomb.setTarget(target->gameObject());
         bomb.setAttackView(blast);

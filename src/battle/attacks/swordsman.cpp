@@ -21,7 +21,8 @@ void HeroObj::setHeroAttribute_101(int skillId, float value) {
 }
 
 void HeroObj::heroAttack_101() {
-    if (FightPrefab.empty()) return;
+    const Handle<EnemyManager> nearest = getNearEnemy();
+    if (!nearest || FightPrefab.empty()) return;
     receivedDamageView swing = packet();
     if (bonus.attackCriticalstrike > 0 && bonus.attackCriticalstrike >= rollPercent()) {
         swing.add(attackBuff::Criticalstrike, 0.5f, baseAggressivity);
@@ -33,7 +34,7 @@ void HeroObj::heroAttack_101() {
     swing.waitTime = 0.2f;
     swing.gameObjId = gameobjId;
 
-    const Vec3 target = getNearEnemy()->position();
+    const Vec3 target = nearest->position();
     if (bonus.yueyaZhan > rollPercent()) throwCrescent(swing, target);
     launch<gorvantiAttack>(FightPrefab, selefPos, this, [=, this, facing = getNearEnemyAngle()](gorvantiAttack& blade) {
         blade.playAttackAni(facing, 1, getAggerssAngle(), mergeLv);

@@ -24,8 +24,8 @@ void HeroObj::setHeroAttribute_103(int skillId, float value) {
 }
 
 void HeroObj::heroAttack_103() {
-    if (FightPrefab.empty()) return;
     const Handle<EnemyManager> target = getNearEnemy();
+    if (!target || FightPrefab.empty()) return;
     if (bonus.snowstormPercent > 0 && bonus.snowstormPercent > rollPercent()) return callSnowstorm(target->position());
 
     receivedDamageView ice = packet();

@@ -37,9 +37,32 @@ void UIWeb::showConnectObj(bool isShow) {
     reConnectBtn->onClick.clear();
     cancelBtn->onClick.clear();
     connectObj->setActive(isShow);
+    lendInput(isShow);
     if (!isShow) return;
     reConnectBtn->onClick.add(this, &UIWeb::retry);
     cancelBtn->onClick.add(&Engine::requestQuit);
+}
+
+// The home behind the title holds all taps until the title has gone, and the title waits for this overlay: without
+// its panel's buttons the player could neither go on nor quit. The home may come after the panel.
+void UIWeb::update() {
+    if (connectObj->activeSelf()) lendInput(true);
+}
+
+void UIWeb::lendInput(bool lend) {
+    if (lend) {
+        const Handle<EventSystem> events = EventSystem::current();
+        if (!events || events->enabled()) return;
+        events->setEnabled(true);
+        lentInput_ = events;
+    } else if (const Handle<EventSystem> events = std::exchange(lentInput_, nullptr)) {
+        events->setEnabled(false);
+    }
+}
+
+void UIWeb::OnHide() {
+    lendInput(false);
+    UIBase::OnHide();
 }
 
 void UIWeb::retry() {

@@ -2,6 +2,7 @@
 // It is shown with the callback that sends the request.
 #pragma once
 
+#include "engine/ui/event_system.h"
 #include "ui/framework/ui_base.h"
 
 namespace game {
@@ -21,8 +22,12 @@ public:
 private:
     Task<> waitTimeOut();
     void retry();
+    void lendInput(bool lend);
+    void update() override;
+    void OnHide() override;
 
     Action<> nowAct;
+    Handle<EventSystem> lentInput_;  // switched on for the panel, and off again when it goes
 };
 
 }  // namespace game
