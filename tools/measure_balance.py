@@ -6,9 +6,10 @@
         first falls, how long a battle lasts, and how often it is lost.
     tools/measure_balance.py fresh [--seeds N] [--chapters 1,3,6]
         A player who has reached a chapter with every hero still at level 1: how often the chapter is won.
-    tools/measure_balance.py heroes [--seeds N] [--chapters 1,2,4] [--company-chapter N]
-        A board of one hero alone, at level 1: how far each hero gets on its own; and each hero in a lineup with three
-        others drawn at random, all at level 1, in a chapter that such lineups win about half the time.
+    tools/measure_balance.py heroes [--seeds N] [--chapters 1,3,5] [--company-chapter N] [--lineups N]
+        Every hero at level 1. A board of one hero alone: how far each hero gets on its own. Lineups of four heroes
+        drawn at random, in a chapter that they win about half the time: how often those with each hero win, and those
+        without it.
 
 It reads the `report` lines of build/release/playtest (tests/playtest/report.cpp), runs the seeds side by side, and
 needs a release build of the playtest target.
@@ -55,6 +56,7 @@ def progress(args):
     runs = run_all([(seed, day * args.days) for seed in range(1, args.seeds + 1)], args.workers)
 
     first_day = {chapter: [] for chapter in range(1, LAST_CHAPTER + 1)}
+    by_chapter = {chapter: ([], []) for chapter in range(1, LAST_CHAPTER + 1)}  # minutes of the battles won, and lost
     lengths, clock_lengths, losses, battles = [], [], 0, 0
     for reports in runs:
         chapter_before, fallen = 1, set()
@@ -65,6 +67,7 @@ def progress(args):
             clock_lengths.append(float(report["lastBattle"]) / 60)
             won = report["lastWon"] == "1"
             losses += not won
+            by_chapter[min(chapter_before, LAST_CHAPTER)][0 if won else 1].append(lengths[-1])
             if won and chapter_before not in fallen:
                 fallen.add(chapter_before)
                 first_day[chapter_before].append(today)
@@ -85,6 +88,14 @@ def progress(args):
     for name, values in (("the game's own speed", lengths), ("the bot's, which plays at double speed", clock_lengths)):
         quartiles = ", ".join(f"{q:.1f}" for q in statistics.quantiles(values, n=4))
         print(f"| {name} | {min(values):.1f} | {quartiles} | {max(values):.1f} |")
+    print("\nBy the chapter played, in minutes of the game's own speed:\n")
+    print("| chapter | battles | won | won: shortest, median, longest | lost: shortest, median, longest |")
+    print("|---|---|---|---|---|")
+    spread = lambda values: f"{min(values):.1f}, {statistics.median(values):.1f}, {max(values):.1f}" if values else "-"
+    for chapter, (won, lost) in by_chapter.items():
+        if won or lost:
+            print(f"| {chapter} | {len(won) + len(lost)} | {share(len(won), len(won) + len(lost))} | {spread(won)} | "
+                  f"{spread(lost)} |")
 
 
 def fresh(args):
@@ -104,29 +115,36 @@ def fresh(args):
 
 def heroes(args):
     chapters = [int(c) for c in args.chapters.split(",")]
+
     def battle(chapter, lineup):
         unlocks = "".join(f"set hero{hero} 1\n" for hero in sorted(set(lineup)))
         return f"home {chapter}\n{unlocks}lineup {' '.join(map(str, lineup))}\nbattlebot 1\nreport\n"
 
-    def company(hero, seed):
-        others = random.Random(hero * 1000 + seed).sample([other for other in HEROES if other != hero], 3)
-        return [hero] + others
-
+    # Mixed lineups of four heroes drawn at random, the same for every run.
+    draw = random.Random(args.company_chapter)
+    mixed = [draw.sample(list(HEROES), 4) for _ in range(args.lineups)]
     alone = [(seed, battle(chapter, [hero] * 4)) for hero in HEROES for chapter in chapters
              for seed in range(1, args.seeds + 1)]
-    together = [(seed, battle(args.company_chapter, company(hero, seed))) for hero in HEROES
-                for seed in range(1, args.seeds + 1)]
+    together = [(number + 1, battle(args.company_chapter, lineup)) for number, lineup in enumerate(mixed)]
     runs = iter(run_all(alone + together, args.workers))
-    won = lambda: sum(next(runs)[-1]["lastWon"] == "1" for _ in range(args.seeds))
-    alone_wins = {hero: [won() for _ in chapters] for hero in HEROES}
-    company_wins = {hero: won() for hero in HEROES}
-    print(f"Every hero at level 1, {args.seeds} seeds a cell: battles won by a board of that hero alone, and by that "
-          f"hero with three others drawn at random in chapter {args.company_chapter}.\n")
-    print("| hero | " + " | ".join(f"alone, chapter {c}" for c in chapters) + " | with others |")
-    print("|---|" + "---|" * (len(chapters) + 1))
+    alone_wins = {hero: [sum(next(runs)[-1]["lastWon"] == "1" for _ in range(args.seeds)) for _ in chapters]
+                  for hero in HEROES}
+    mixed_won = [next(runs)[-1]["lastWon"] == "1" for _ in mixed]
+    overall = sum(mixed_won) / len(mixed)
+
+    print(f"Every hero at level 1. Alone: a board of that hero only, {args.seeds} seeds a cell. Mixed: {len(mixed)} "
+          f"lineups of four different heroes drawn at random, in chapter {args.company_chapter}, which they win "
+          f"{share(sum(mixed_won), len(mixed))} of the time; the lineups with the hero and those without it.\n")
+    print("| hero | " + " | ".join(f"alone, chapter {c}" for c in chapters) + " | mixed, with it | mixed, without it |")
+    print("|---|" + "---|" * (len(chapters) + 2))
     for hero, name in HEROES.items():
-        cells = [f"{wins} of {args.seeds}" for wins in alone_wins[hero]] + [f"{company_wins[hero]} of {args.seeds}"]
+        with_it = [won for lineup, won in zip(mixed, mixed_won) if hero in lineup]
+        without = [won for lineup, won in zip(mixed, mixed_won) if hero not in lineup]
+        cells = [f"{wins} of {args.seeds}" for wins in alone_wins[hero]]
+        cells += [f"{share(sum(with_it), len(with_it))} of {len(with_it)}",
+                  f"{share(sum(without), len(without))} of {len(without)}"]
         print(f"| {name} | " + " | ".join(cells) + " |")
+    return overall
 
 
 def main():
@@ -144,8 +162,9 @@ def main():
     command.set_defaults(run=fresh)
     command = commands.add_parser("heroes")
     command.add_argument("--seeds", type=int, default=10)
-    command.add_argument("--chapters", default="1,2,4")
+    command.add_argument("--chapters", default="1,3,5")
     command.add_argument("--company-chapter", type=int, default=5)
+    command.add_argument("--lineups", type=int, default=180)
     command.set_defaults(run=heroes)
     args = parser.parse_args()
     if not PLAYTEST.exists():

@@ -31,7 +31,6 @@ struct BattleTimes {
     double startedAt = 0, startedAtGameTime = 0;
     double seconds = 0, gameSeconds = 0;
     bool won = false;
-    std::string damage;  // hero:damage,...
 };
 
 BattleTimes& lastBattle() {
@@ -51,8 +50,8 @@ std::string describeBattle(const GameController& game) {
 std::string describeProgress() {
     const BattleTimes& last = lastBattle();
     return describePlayer() +
-           fmt::format(" lastBattle={:.1f} lastBattleGameTime={:.1f} lastWon={:d} lastDamage={}", last.seconds,
-                       last.gameSeconds, last.won, last.damage) +
+           fmt::format(" lastBattle={:.1f} lastBattleGameTime={:.1f} lastWon={:d}", last.seconds, last.gameSeconds,
+                       last.won) +
            (StaticData::Instance().GameControl ? describeBattle(battle()) : "");
 }
 
@@ -67,12 +66,7 @@ void noteBattleEnd() {
     BattleTimes& last = lastBattle();
     last.seconds = Time::unscaledNow() - last.startedAt;
     last.gameSeconds = Time::now() - last.startedAtGameTime;
-    last.won = false;
-    last.damage.clear();
-    if (!StaticData::Instance().GameControl) return;
-    last.won = battle().isWin;
-    for (const auto& [hero, damage] : battle().damageByHero)
-        last.damage += fmt::format("{}{}:{}", last.damage.empty() ? "" : ",", hero, damage);
+    last.won = StaticData::Instance().GameControl && battle().isWin;
 }
 
 }  // namespace playtest
