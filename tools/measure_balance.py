@@ -6,7 +6,7 @@
         first falls, how long a battle lasts, and how often it is lost.
     tools/measure_balance.py fresh [--seeds N] [--chapters 1,3,6]
         A player who has reached a chapter with every hero still at level 1: how often the chapter is won.
-    tools/measure_balance.py heroes [--seeds N] [--chapters 1,3,5] [--company-chapter N] [--lineups N]
+    tools/measure_balance.py heroes [--seeds N] [--chapters 1,4,5] [--company-chapter N] [--lineups N]
         Every hero at level 1. A board of one hero alone: how far each hero gets on its own. Lineups of four heroes
         drawn at random, in a chapter that they win about half the time: how often those with each hero win, and those
         without it.
@@ -161,10 +161,10 @@ def main():
     command.add_argument("--chapters", default="1,2,3,4,5,6,7,8")
     command.set_defaults(run=fresh)
     command = commands.add_parser("heroes")
-    command.add_argument("--seeds", type=int, default=10)
-    command.add_argument("--chapters", default="1,3,5")
+    command.add_argument("--seeds", type=int, default=20)
+    command.add_argument("--chapters", default="1,4,5")
     command.add_argument("--company-chapter", type=int, default=5)
-    command.add_argument("--lineups", type=int, default=180)
+    command.add_argument("--lineups", type=int, default=360)
     command.set_defaults(run=heroes)
     args = parser.parse_args()
     if not PLAYTEST.exists():
