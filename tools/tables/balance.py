@@ -17,7 +17,8 @@ HERO_STATS = {
     109: (68, 1.35, 4.0, 2.2),  # striker
 }
 LEVEL_DAMAGE_GROWTH = 1.12
-# With the shorter interval, a merge is always a gain: a piece of the next grade beats the two that made it.
+# Each grade also takes this share off the seconds between attacks. So a merge adds damage for the heroes who grow by 2
+# or more; for those who hit a crowd it gives a little up, for the free slot and the box that it brings.
 GRADE_INTERVAL_CUT = 0.03
 
 # Cards to unlock a common hero, then to reach each later level. Rarer heroes need a share of that.
