@@ -1,5 +1,9 @@
+// The curved paths of flying icons, and the battle camera's fit to the screen.
+#include "core/static_data.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "support/scene_test.h"
 #include "ui/widgets/move_bezier.h"
-#include "support/engine_test.h"
 
 namespace game {
 namespace {
@@ -43,6 +47,25 @@ TEST_F(MoveBezierTest, APathHasAPointMoreThanItsSegmentsEndsExactlyOnItsEndAndNe
     curve->_path = path;
     curve->GetBeizerList();
     EXPECT_EQ(curve->_path, path);
+}
+
+class CameraFitTest : public SceneTest {};
+
+TEST_F(CameraFitTest, TheBattleCameraWidensOnlyForScreensTallerThanTheDesign) {
+    const Camera& camera = *StaticData::Instance().Camera3D;
+    const float fieldOfView = camera.fieldOfView;
+    const float size = camera.orthographicSize;
+    struct Case {
+        int width, height;
+        float scale;
+    };
+    for (const Case& shape : {Case{1080, 1920, 1}, {1440, 1920, 1}, {540, 1920, 2}, {1080, 1920, 1}}) {
+        screen().setResolution(shape.width, shape.height);
+        frames();
+        EXPECT_EQ(StaticData::Instance().Camera3DScale, shape.scale) << shape.width;
+        EXPECT_EQ(camera.fieldOfView, shape.scale * fieldOfView) << shape.width;
+        EXPECT_EQ(camera.orthographicSize, shape.scale * size) << shape.width;
+    }
 }
 
 }  // namespace
