@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/base/error.h"
 #include "engine/render/sprite.h"
@@ -11,7 +12,7 @@ namespace engine {
 namespace {
 using ScreenVertex = DrawList::ScreenVertex;
 
-constexpr float kFlat = 1e-4f;
+constexpr float kFlat = DrawList::kFlat;
 
 // Each of the four sides of a clip adds at most one corner to a convex quad; the rest is room for rounding.
 struct Polygon {
@@ -102,14 +103,6 @@ void DrawList::setTransform(const Mat4& localToWorld) {
     const float w = std::max(origin_.z, kFlat);
     pixelScale_ = {std::sqrt(axisX_.x * axisX_.x + axisX_.y * axisX_.y) / w,
                    std::sqrt(axisY_.x * axisY_.x + axisY_.y * axisY_.y) / w};
-}
-
-Vec2 DrawList::project(Vec2 local) const {
-    const float w = std::max(origin_.z + axisX_.z * local.x + axisY_.z * local.y, kFlat);
-    const Vec2 point{origin_.x + axisX_.x * local.x + axisY_.x * local.y,
-                     origin_.y + axisX_.y * local.x + axisY_.y * local.y};
-    // Only a perspective camera pays for the division.
-    return w == 1 ? point : point / w;
 }
 
 bool DrawList::isUpright() const {
@@ -222,18 +215,49 @@ float DrawList::rasterScale(const Sprite& sprite, std::span<const Vertex> vertic
 void DrawList::drawTriangles(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices,
                              const Paint& paint) {
     if (indices.empty() || paint.tint.a <= 0) return;
+    int lowest = indices.front(), highest = indices.front();
     for (const int index : indices) {
         if (static_cast<std::size_t>(index) >= vertices.size())
             fail("a mesh of {} vertices has no vertex {}", vertices.size(), index);
+        lowest = std::min(lowest, index);
+        highest = std::max(highest, index);
     }
     const AtlasRegion region =
         sprite ? sprite->region(*atlas_, rasterScale(*sprite, vertices, indices), paint.grey) : whiteRegion();
     projected_.clear();
+    Bounds bounds{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                  std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    float sum = 0;
+    // Neighbouring corners mostly share their colour, and the premultiplied pixel with it.
+    const Vertex* lastColored = nullptr;
+    Pixel pixel{};
     for (const Vertex& vertex : vertices) {
         const Vec2 point = project(vertex.position);
+        if (!lastColored || !(vertex.color == lastColored->color)) {
+            pixel = premultiply({vertex.color * paint.tint, paint.grey, paint.additive});
+            lastColored = &vertex;
+        }
         projected_.push_back({point.x, point.y, lerpClamped(region.left, region.right, vertex.uv.x),
-                              lerpClamped(region.bottom, region.top, vertex.uv.y),
-                              premultiply({vertex.color * paint.tint, paint.grey, paint.additive})});
+                              lerpClamped(region.bottom, region.top, vertex.uv.y), pixel});
+        bounds = {std::min(bounds.left, point.x), std::min(bounds.top, point.y), std::max(bounds.right, point.x),
+                  std::max(bounds.bottom, point.y)};
+        sum += point.x + point.y;
+    }
+
+    // All inside the clip: the triangles go in as they are, sharing their corners. A batch's vertices must run from
+    // its first index to its last, so the mesh must begin with its lowest and end with its highest.
+    const Bounds& clip = clips_.back();
+    const bool inside = bounds.left >= clip.left && bounds.right <= clip.right && bounds.top >= clip.top &&
+                        bounds.bottom <= clip.bottom;
+    if (inside && std::isfinite(sum) && indices.size() % 3 == 0 && lowest == indices.front() &&
+        highest == indices.back()) {
+        if (batches_.empty() || batches_.back().page != region.page)
+            batches_.push_back({region.page, static_cast<int>(indices_.size()), 0});
+        const int first = static_cast<int>(vertices_.size());
+        vertices_.insert(vertices_.end(), projected_.begin(), projected_.end());
+        for (const int index : indices) indices_.push_back(first + index);
+        batches_.back().indexCount += static_cast<int>(indices.size());
+        return;
     }
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const ScreenVertex triangle[] = {projected_[indices[i]], projected_[indices[i + 1]],

@@ -2,6 +2,7 @@
 // units, y up; the list projects, clips and batches. It needs no graphics device.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -27,6 +28,9 @@ struct Vertex {
 
 class DrawList {
 public:
+    // Nearer than this to nothing counts as nothing: a perspective divisor, a sum of borders.
+    static constexpr float kFlat = 1e-4f;
+
     // Pixels from the top left of the target, as graphics devices want them.
     struct ScreenVertex {
         float x, y, u, v;
@@ -71,7 +75,13 @@ public:
 
     // Under the current transform: a local point in target pixels from the top left, the pixels to a local unit along
     // each axis, and whether things are neither turned, mirrored nor stretched.
-    Vec2 project(Vec2 local) const;
+    Vec2 project(Vec2 local) const {
+        const float w = std::max(origin_.z + axisX_.z * local.x + axisY_.z * local.y, kFlat);
+        const Vec2 point{origin_.x + axisX_.x * local.x + axisY_.x * local.y,
+                         origin_.y + axisX_.y * local.x + axisY_.y * local.y};
+        // Only a perspective camera pays for the division.
+        return w == 1 ? point : point / w;
+    }
     Vec2 pixelScale() const { return pixelScale_; }
     bool isUpright() const;
 
