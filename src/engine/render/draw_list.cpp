@@ -114,18 +114,21 @@ bool DrawList::shouldSnap() const {
     return snapping_ && isUpright() && std::abs(pixelScale_.x - atlas_->screenScale()) < 1e-3f;
 }
 
-DrawList::Bounds DrawList::boundsOf(const Rect& rect) const {
-    const Vec2 a = project({rect.x, rect.y});
-    const Vec2 b = project({rect.x + rect.width, rect.y});
-    const Vec2 c = project({rect.x + rect.width, rect.y + rect.height});
-    const Vec2 d = project({rect.x, rect.y + rect.height});
+DrawList::Corners DrawList::cornersOf(const Rect& rect) const {
+    const float right = rect.x + rect.width;
+    const float top = rect.y + rect.height;
+    return {project({rect.x, rect.y}), project({right, rect.y}), project({right, top}), project({rect.x, top})};
+}
+
+DrawList::Bounds DrawList::boundsOf(const Corners& corners) {
+    const auto& [a, b, c, d] = corners;
     return {std::min({a.x, b.x, c.x, d.x}), std::min({a.y, b.y, c.y, d.y}), std::max({a.x, b.x, c.x, d.x}),
             std::max({a.y, b.y, c.y, d.y})};
 }
 
 void DrawList::pushClip(const Rect& rect) {
     const Bounds outer = clips_.back();
-    const Bounds inner = boundsOf(rect);
+    const Bounds inner = boundsOf(cornersOf(rect));
     clips_.push_back({std::max(outer.left, inner.left), std::max(outer.top, inner.top),
                       std::min(outer.right, inner.right), std::min(outer.bottom, inner.bottom)});
 }
@@ -136,8 +139,11 @@ void DrawList::popClip() {
 }
 
 bool DrawList::isVisible(const Rect& rect) const {
+    return isVisible(boundsOf(cornersOf(rect)));
+}
+
+bool DrawList::isVisible(const Bounds& bounds) const {
     const Bounds& clip = clips_.back();
-    const Bounds bounds = boundsOf(rect);
     return std::max(bounds.left, clip.left) < std::min(bounds.right, clip.right) &&
            std::max(bounds.top, clip.top) < std::min(bounds.bottom, clip.bottom);
 }
@@ -161,10 +167,12 @@ void DrawList::fillRect(const Rect& rect, const Paint& paint) {
 }
 
 void DrawList::drawSprite(const Sprite& sprite, const Rect& rect, const Paint& paint) {
-    if (paint.tint.a <= 0 || !isVisible(rect)) return;
+    if (paint.tint.a <= 0) return;
+    const Corners corners = cornersOf(rect);
+    if (!isVisible(boundsOf(corners))) return;
     const float scale = std::max(std::abs(rect.width) * pixelScale_.x / sprite.size().x,
                                  std::abs(rect.height) * pixelScale_.y / sprite.size().y);
-    addPicture(sprite.region(*atlas_, scale, paint.grey), rect, premultiply(paint), shouldSnap());
+    addPicture(sprite.region(*atlas_, scale, paint.grey), corners, premultiply(paint), shouldSnap());
 }
 
 void DrawList::drawSliced(const Sprite& sprite, const Rect& rect, const Paint& paint, float borderScale) {
@@ -280,18 +288,19 @@ void DrawList::drawScreenQuad(const AtlasRegion& region, float left, float top, 
 }
 
 void DrawList::addPicture(const AtlasRegion& region, const Rect& rect, Pixel color, bool snap) {
-    const auto corner = [&](float x, float y, float u, float v) {
-        Vec2 point = project({x, y});
+    addPicture(region, cornersOf(rect), color, snap);
+}
+
+void DrawList::addPicture(const AtlasRegion& region, const Corners& corners, Pixel color, bool snap) {
+    const auto corner = [&](Vec2 point, float u, float v) {
         // A hair past the half, so that both edges of something centred on a half pixel round the same way.
         if (snap) point = glm::floor(point + 0.51f);
         return ScreenVertex{point.x, point.y, u, v, color};
     };
-    const float right = rect.x + rect.width;
-    const float top = rect.y + rect.height;
-    const ScreenVertex corners[] = {
-        corner(rect.x, rect.y, region.left, region.bottom), corner(right, rect.y, region.right, region.bottom),
-        corner(right, top, region.right, region.top), corner(rect.x, top, region.left, region.top)};
-    addPolygon(region.page, corners);
+    const ScreenVertex quad[] = {
+        corner(corners[0], region.left, region.bottom), corner(corners[1], region.right, region.bottom),
+        corner(corners[2], region.right, region.top), corner(corners[3], region.left, region.top)};
+    addPolygon(region.page, quad);
 }
 
 // Clipping here, not with the device's scissor, lets a scroll view share its draw call with all around it.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -100,10 +101,16 @@ private:
         float left, top, right, bottom;
     };
 
-    Bounds boundsOf(const Rect& rect) const;
+    // A rectangle's corners on the target, in the order (left, bottom), (right, bottom), (right, top), (left, top).
+    using Corners = std::array<Vec2, 4>;
+
+    Corners cornersOf(const Rect& rect) const;
+    static Bounds boundsOf(const Corners& corners);
+    bool isVisible(const Bounds& bounds) const;
     AtlasRegion whiteRegion() const;
     float rasterScale(const Sprite& sprite, std::span<const Vertex> vertices, std::span<const int> indices) const;
     void addPicture(const AtlasRegion& region, const Rect& rect, Pixel color, bool snap);
+    void addPicture(const AtlasRegion& region, const Corners& corners, Pixel color, bool snap);
     bool shouldSnap() const;
     void addPolygon(int page, std::span<const ScreenVertex> polygon);
     void addClipped(int page, std::span<const ScreenVertex> polygon);
