@@ -8,13 +8,11 @@
 #include <cstdlib>
 #include <random>
 #include <set>
+#include <thread>
 
 #include "data/db.h"
 #include "desktop/game_host.h"
 #include "engine/platform/settings.h"
-#include "engine/scene/component.h"
-#include "engine/scene/game_object.h"
-#include "engine/scene/time.h"
 #include "playtest/bot.h"
 #include "playtest/player.h"
 #include "support/engine_test.h"
@@ -44,7 +42,8 @@ bool writeAll(int pipe, std::string_view bytes) {
     return true;
 }
 
-// Sends what is on disk whenever that has changed. With nothing uncommitted, the store is what the last commit wrote.
+// Sends what is on disk whenever that has changed. Between frames, with nothing uncommitted, the store is what the
+// last commit wrote.
 struct Reporter {
     void operator()() {
         if (settings().hasUncommittedChanges()) return;
@@ -58,28 +57,14 @@ struct Reporter {
     std::string last;
 };
 
-// Looks in every frame, as well as between the frames.
-struct CommitReporter : Component {
-    void update() override { (*reporter)(); }
-    Reporter* reporter = nullptr;
-};
-
 const engine::DateTime kDate(2026, 3, 10);
 
 [[noreturn]] void playUntilKilled(const std::filesystem::path& save, int seed, int pipe) {
     try {
         GameHost host({.saveFolder = save, .seed = seed, .date = kDate.addSeconds(3600.0 * seed)});
         Reporter reporter{.pipe = pipe};
-        GameObject& watcher = *GameObject::create("CommitReporter");
-        watcher.keepAcrossScenes();
-        watcher.add<CommitReporter>()->reporter = &reporter;
-        playtest::Bot bot{playtest::Player(host.engine())};
-        for (;;) {
-            bot.playUntil([&reporter, end = Time::unscaledNow() + 1] {
-                reporter();
-                return Time::unscaledNow() >= end;
-            });
-        }
+        playtest::Player::afterEachFrame = std::ref(reporter);
+        for (;;) playtest::Bot(playtest::Player(host.engine())).playBattles(1);
     } catch (const std::exception& error) {
         fmt::print(stderr, "the game stopped before it was killed: {}\n", error.what());
     }
@@ -145,25 +130,34 @@ TEST(Kill, AKilledGameLosesNoCommitAndStartsAgain) {
         }
         close(reports[1]);
 
-        // The first report comes once the game has loaded its save; the kill falls anywhere after that.
-        std::uint64_t size = 0;
-        std::string report;
-        const bool started =
-            readAll(reports[0], &size, sizeof size) && readAll(reports[0], report.assign(size, '\0').data(), size);
+        // The first report comes once the game has loaded its save; the kill falls anywhere after that. The reports
+        // are read as they come, so that the game never waits on them.
+        std::vector<std::string> received;
+        const auto readReport = [&reports, &received] {
+            std::uint64_t size = 0;
+            std::string report;
+            if (!readAll(reports[0], &size, sizeof size) ||
+                !readAll(reports[0], report.assign(size, '\0').data(), size))
+                return false;
+            received.push_back(std::move(report));
+            return true;
+        };
+        const bool started = readReport();
+        std::thread reader([&readReport] {
+            while (readReport()) continue;
+        });
         usleep(std::uniform_int_distribution<useconds_t>(0, 1'500'000)(random));
         kill(player, SIGKILL);
         int status = 0;
         waitpid(player, &status, 0);
+        reader.join();
+        close(reports[0]);
         ASSERT_TRUE(started);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended by itself, with " << WEXITSTATUS(status);
-        do {
-            if (report != last) {
-                if (!last.empty()) earlier.insert(last);
-                last = report;
-            }
-        } while (readAll(reports[0], &size, sizeof size) &&
-                 readAll(reports[0], report.assign(size, '\0').data(), size));
-        close(reports[0]);
+        for (std::string& report : received) {
+            if (!last.empty()) earlier.insert(last);
+            last = std::move(report);
+        }
 
         // A commit that the game made after its last report may be on disk; an older one may not.
         std::string onDisk;
