@@ -1,14 +1,19 @@
 #include "playtest/commands.h"
 
+#include <malloc.h>
+#include <unistd.h>
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 
 #include "battle/game_controller.h"
 #include "desktop/game_host.h"
+#include "engine/assets/assets.h"
 #include "engine/base/parse.h"
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/label.h"
 #include "playtest/bot.h"
@@ -260,6 +265,27 @@ void report(Playthrough& play, Arguments&) {
     std::cout << describeProgress() << std::endl;
 }
 
+// The living objects and the memory in use. The first count is remembered; `census within PERCENT` also fails if a
+// later one has grown past it by more than that.
+void census(Playthrough& play, Arguments& args) {
+    waitUntilReady(play);
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    const Census now{.objects = world().objectCount(),
+                     .heapBytes = static_cast<double>(mallinfo2().uordblks),
+                     .residentBytes = static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE))};
+    std::cout << fmt::format("objects={} assets={} heap={:.1f}MB resident={:.1f}MB\n", now.objects,
+                             assets().loadedCount(), now.heapBytes / 1e6, now.residentBytes / 1e6);
+    if (!play.firstCensus) play.firstCensus = now;
+    if (args.empty()) return;
+    if (args.word() != "within") fail("census takes \"within PERCENT\" or nothing");
+    const double allowed = 1 + args.number() / 100;
+    const Census& first = *play.firstCensus;
+    if (now.objects > first.objects * allowed) fail("{} objects live, first {}", now.objects, first.objects);
+    if (now.heapBytes > first.heapBytes * allowed)
+        fail("{:.1f} MB of memory in use, first {:.1f} MB", now.heapBytes / 1e6, first.heapBytes / 1e6);
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Playthrough&, Arguments&);
@@ -305,6 +331,7 @@ constexpr Command kCommands[] = {
     {"gained", gained},
     {"hears", hears},
     {"report", report},
+    {"census", census},
 };
 
 }  // namespace
