@@ -5,11 +5,13 @@
 #
 #   tools/monkey.sh [SEEDS [ACTIONS [JOBS]]]      e.g. tools/monkey.sh 20 5000 4: 200,000 actions in all
 #
-# ACTIONS is for each of the two saves of a seed. It runs the sanitize build of playtest, or $PLAYTEST, and keeps the
+# SEEDS is a count from 1, or FIRST-LAST. ACTIONS is for each of the two saves of a seed. It runs the sanitize build of playtest, or $PLAYTEST, and keeps the
 # logs and saves in build/monkey.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seeds=${1:-20}
+[[ $seeds == *-* ]] || seeds=1-$seeds
+first=${seeds%-*} last=${seeds#*-}
 actions=${2:-5000}
 jobs=${3:-4}
 export playtest=${PLAYTEST:-$root/build/sanitize/playtest} out=$root/build/monkey actions
@@ -26,11 +28,13 @@ run() {
     local saves=$out/$name.save log=$out/$name.log
     {
         if [ "$kind" = advanced ]; then
-            timeout $limit "$playtest" --seed "$seed" --save-dir "$saves" - <<<"bot $((2 + seed % 9))" || status=$?
+            timeout $limit "$playtest" --seed "$seed" --save-dir "$saves" - <<<"bot $((2 + seed % 9))
+report" || status=$?
         fi
         # A day on, so that the clock doesn't go back.
         ((status != 0)) || for ((left = actions; left > 0; left -= chunk)); do
-            printf 'monkey %d leaving\ninclude "%s"\n' $((left < chunk ? left : chunk)) "$pieces/back_to_battle.play"
+            printf 'monkey %d leaving\ninclude "%s"\nreport\n' $((left < chunk ? left : chunk)) \
+                "$pieces/back_to_battle.play"
         done | timeout $limit "$playtest" --seed "$seed" --save-dir "$saves" --date 2026-03-03T12:00:00Z - ||
             status=$?
     } >"$log" 2>&1
@@ -41,10 +45,10 @@ run() {
 export -f run
 
 start=$(date +%s)
-for ((seed = 1; seed <= seeds; ++seed)); do printf '%d new\n%d advanced\n' $seed $seed; done |
+for ((seed = first; seed <= last; ++seed)); do printf '%d new\n%d advanced\n' $seed $seed; done |
     xargs -P "$jobs" -L 1 bash -c 'run "$@"' _ | tee "$out/results.txt"
 failed=$(grep -c FAILED "$out/results.txt" || true)
-grep -h '^monkey:' "$out"/*.log | awk -v runs="$((2 * seeds))" -v failed="$failed" -v seconds=$(($(date +%s) - start)) '
+grep -h '^monkey:' "$out"/*.log | awk -v runs="$((2 * (last - first + 1)))" -v failed="$failed" -v seconds=$(($(date +%s) - start)) '
     { actions += $2; absences += $4; relaunches += $6; days += $8 }
     END { printf "%d runs, %d failed: %d actions, %d absences, %d relaunches, %.0f days away, in %d s\n",
           runs, failed, actions, absences, relaunches, days, seconds }'
