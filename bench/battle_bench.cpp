@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
+#include <functional>
 #include <vector>
 
 #include "battle/saver.h"
@@ -14,7 +14,10 @@
 #include "config/skill_tables.h"
 #include "core/static_data.h"
 #include "data/db.h"
+#include "drawing.h"
 #include "engine/base/random.h"
+#include "engine/platform/window.h"
+#include "engine/render/screen.h"
 #include "engine/render/stage.h"
 #include "support/arena.h"
 
@@ -42,55 +45,114 @@ void topUp(Arena& arena, int enemies) {
     }
 }
 
-// The processor time of this thread, which other programs on a busy machine do not add to.
-double threadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 double percentile99(std::vector<double>& values) {
     std::ranges::sort(values);
     return values[values.size() * 99 / 100];
 }
 
-void heavyBattle(benchmark::State& state) {
-    const int enemies = static_cast<int>(state.range(0));
-    Arena arena(1, Arena::Screens::Real);
-    arena.begin();
-    // The crowd is kept up by hand, and neither a loss nor a level-up may end the fight.
-    battle().cancelInvoke();
-    battle().setHideRouge();
-    StaticData::Instance().tempTownHp = true;
-    fillBoard(arena, static_cast<int>(Saver::allSlots().size()), HeroObj::kTopGrade);
-    takeEveryHeroSkill(arena);
-    battle().startFight(true);
-    topUp(arena, enemies);
+// A full board of top heroes with every skill, fighting a crowd of that many enemies that is kept up by hand.
+class HeavyBattle {
+public:
+    explicit HeavyBattle(int enemies) : enemies_(enemies), arena_(1, Arena::Screens::Real) {
+        arena_.begin();
+        // Neither a loss nor a level-up may end the fight.
+        battle().cancelInvoke();
+        battle().setHideRouge();
+        StaticData::Instance().tempTownHp = true;
+        fillBoard(arena_, static_cast<int>(Saver::allSlots().size()), HeroObj::kTopGrade);
+        takeEveryHeroSkill(arena_);
+        battle().startFight(true);
+        topUp(arena_, enemies_);
+    }
 
+    void frame() {
+        topUp(arena_, enemies_);
+        arena_.frames();
+    }
+
+    // Until the pools and the atlas are full, and the notices of all those picks have gone.
+    void warmUp(const std::function<void()>& frame) {
+        for (int i = 0; i < 600; ++i) frame();
+    }
+
+private:
+    int enemies_;
+    Arena arena_;
+};
+
+void heavyBattle(benchmark::State& state) {
+    HeavyBattle battle(static_cast<int>(state.range(0)));
     std::size_t drawCalls = 0;
     const auto frame = [&] {
-        topUp(arena, enemies);
-        arena.frames();
+        battle.frame();
         drawCalls = std::max(drawCalls, stage().drawScreen().batches().size());
     };
-    // Until the pools and the atlas are full, and the notices of all those picks have gone.
-    for (int i = 0; i < 600; ++i) frame();
+    battle.warmUp(frame);
     drawCalls = 0;
 
     std::vector<double> milliseconds, processorMilliseconds;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const double processorStart = threadMilliseconds();
+        const double start = bench::wallMilliseconds();
+        const double processorStart = bench::threadMilliseconds();
         frame();
-        processorMilliseconds.push_back(threadMilliseconds() - processorStart);
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        processorMilliseconds.push_back(bench::threadMilliseconds() - processorStart);
+        milliseconds.push_back(bench::wallMilliseconds() - start);
     }
     state.counters["p99 ms"] = percentile99(milliseconds);
     state.counters["p99 cpu ms"] = percentile99(processorMilliseconds);
     state.counters["draw calls"] = static_cast<double>(drawCalls);
 }
 BENCHMARK(heavyBattle)->Arg(200)->Arg(800)->Iterations(1200)->Unit(benchmark::kMillisecond);
+
+double median(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+    return values[values.size() / 2];
+}
+
+// The whole frame drawn into a window, against the same batches handed straight to SDL. Each frame is drawn both ways,
+// one after the other, so that a busy machine slows the two alike. The goal: the whole frame takes at most 1.3 times as
+// long. "drawing" is the part of the frame after its logic: the draw list and what the graphics device adds to SDL.
+void drawnHeavyBattle(benchmark::State& state) {
+    bench::drawUnseen();
+    HeavyBattle battle(static_cast<int>(state.range(0)));
+    engine::Window window({.title = "bench", .width = Screen::kDesignWidth, .height = Screen::kDesignHeight});
+    battle.warmUp([&] {
+        battle.frame();
+        window.present();
+    });
+
+    bench::StraightToSdl straight;
+    std::vector<double> whole, drawing, sdl, wholeProcessor, sdlProcessor;
+    for (auto _ : state) {
+        const double start = bench::wallMilliseconds();
+        const double processorStart = bench::processMilliseconds();
+        battle.frame();
+        const double drawingStart = bench::wallMilliseconds();
+        window.present();
+        bench::finishDrawing();
+        const double end = bench::wallMilliseconds();
+        whole.push_back(end - start);
+        drawing.push_back(end - drawingStart);
+        wholeProcessor.push_back(bench::processMilliseconds() - processorStart);
+
+        state.PauseTiming();
+        straight.take(stage().drawScreen());
+        state.ResumeTiming();
+        const double sdlStart = bench::wallMilliseconds();
+        const double sdlProcessorStart = bench::processMilliseconds();
+        straight.draw();
+        bench::finishDrawing();
+        sdl.push_back(bench::wallMilliseconds() - sdlStart);
+        sdlProcessor.push_back(bench::processMilliseconds() - sdlProcessorStart);
+    }
+    state.counters["frame ms"] = median(whole);
+    state.counters["drawing ms"] = median(drawing);
+    state.counters["SDL ms"] = median(sdl);
+    state.counters["frame / SDL"] = median(whole) / median(sdl);
+    state.counters["drawing / SDL"] = median(drawing) / median(sdl);
+    state.counters["cpu frame / SDL"] = median(wholeProcessor) / median(sdlProcessor);
+}
+BENCHMARK(drawnHeavyBattle)->Arg(200)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 void ordinaryBattle(benchmark::State& state) {
     Arena arena;

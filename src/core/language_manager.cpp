@@ -37,6 +37,7 @@ Task<> LanguageManager::loadMainTable() {
     }
 }
 
+// The loading table is fetched again too, or the loading captions would stay in the language left behind.
 void LanguageManager::onLocaleChanged() {
     loadingTable = localization().table(loadingStr);
     changedEvent(localization().table(nowTable));

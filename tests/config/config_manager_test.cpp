@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "boot/asset_manager.h"
+#include "boot/scene_manager.h"
 #include "config/battle_tables.h"
 #include "config/constants.h"
 #include "config/economy_tables.h"
@@ -41,13 +42,21 @@ protected:
 TEST_F(TableLoading, StartUpSurvivesDamagedTablesAndNamesTheirFiles) {
     write("Csv/TipsConfig.csv", "\xEF\xBB\xBF#Id,LinkStr,Des\n1,a,b\n2,a\n3,a,b\n");
     write("Csv/PlayHeroCost.csv", "1,5\n1,6\n");
+    fs::remove(folder / "Csv/AdConfig.csv");
     AssetManager::Instance().isAsync = true;
+    // The start-up waits for the count of loads to come back to 0, also after a load that failed.
+    SceneManager::Instance().sceneAssetLoad({}, {});
     config.LoadAllConfigs();
     EXPECT_FALSE(GetConfig<GamePlayConst>());
+    EXPECT_EQ(SceneManager::Instance().outstandingLoads(), 39);
 
     frames(60);
+    EXPECT_EQ(SceneManager::Instance().outstandingLoads(), 0);
     config.BuildRefs();
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Csv/PlayHeroCost.csv:2"), HasSubstr("Csv/TipsConfig.csv:3")));
+    EXPECT_THAT(takeErrors(), UnorderedElementsAre(
+                                  HasSubstr("Load name = Csv/AdConfig.csv"), HasSubstr("Csv/AdConfig.csv is missing"),
+                                  HasSubstr("Csv/PlayHeroCost.csv:2"), HasSubstr("Csv/TipsConfig.csv:3")));
+    EXPECT_FALSE(GetConfig<AdConfigTable>());
     EXPECT_FALSE(GetConfig<PlayHeroCostTable>());
     EXPECT_EQ(GetConfig<TipsConfigTable>()->GetRowCount(), 1);
     EXPECT_TRUE(GetConfig<FundConfigTable>());

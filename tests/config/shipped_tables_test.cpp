@@ -53,10 +53,38 @@ void expectKeysFrom(int first, const Table& table) {
     for (const int key : table.Rows.keys()) EXPECT_EQ(key, first++) << Table::ConfigName;
 }
 
+template <class>
+struct RecordOf;
+template <class Record, class Key>
+struct RecordOf<RowTable<Record, Key>> {
+    using type = Record;
+};
+
+struct BooleanColumns {
+    std::vector<std::size_t> columns;
+    std::size_t column = 0;
+
+    void operator()(const char*, const auto& member) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(member)>, bool>) columns.push_back(column);
+        ++column;
+    }
+};
+
 template <class Table>
 void expectHeader(const std::string& name = std::string(Table::ConfigName)) {
-    EXPECT_THAT(assets().read("Csv/" + name + ".csv"), StartsWith("#" + join(Table::columnNames(), ",") + "\n"));
+    const std::string text = assets().read("Csv/" + name + ".csv");
+    EXPECT_THAT(text, StartsWith("#" + join(Table::columnNames(), ",") + "\n"));
     EXPECT_GT(loadFile<Table>(name)->GetRowCount(), 0) << name;
+
+    // Only "True" is true: a 1 or a yes would read as false without a word.
+    BooleanColumns booleans;
+    typename RecordOf<Table>::type().fields(booleans);
+    for (const std::string& line : split(replaceAll(text, "\r", ""), '\n')) {
+        if (line.empty() || std::string_view("#%$").find(line[0]) != std::string_view::npos) continue;
+        const auto cells = split(line, ',');
+        for (const std::size_t column : booleans.columns)
+            EXPECT_THAT(cells.at(column), AnyOf("True", "False", "")) << name << ": " << line;
+    }
 }
 
 template <class... Tables>
@@ -92,6 +120,16 @@ Row<CommonCDConfig> cooldownOf(const std::string& key) {
         if (row->OneIndex == key) return row;
     }
     return Row<CommonCDConfig>::missing("cooldown " + key);
+}
+
+// The variables of a text, such as {0} and {n}.
+std::set<std::string> variablesOf(const std::string& text) {
+    std::set<std::string> variables;
+    const std::regex variable("\\{[^}]*\\}");
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), variable); match != std::sregex_iterator();
+         ++match)
+        variables.insert(match->str());
+    return variables;
 }
 
 class ShippedTables : public EngineTest {
@@ -175,8 +213,12 @@ TEST_F(ShippedTables, EveryHeroHasItsLevelsGradesAndEightSkills) {
             EXPECT_THAT(row->Costs.data(),
                         ElementsAre(Field(&reduceArg::id, id), Field(&reduceArg::id, MaterialId::Gold)));
         }
-        for (int grade = 1; grade <= 10; ++grade)
-            EXPECT_EQ(config.HeroGradeRef->Item(id, grade)->Id, heroGradeRowId(id, grade));
+        for (int grade = 1; grade <= 10; ++grade) {
+            const auto row = config.HeroGradeRef->Item(id, grade);
+            EXPECT_EQ(row->Id, heroGradeRowId(id, grade));
+            // Without them the board piece, or its attack, is never seen.
+            EXPECT_FALSE(row->Sprite.empty() || row->FightPrefab.empty()) << row->Id;
+        }
         for (int slot = 1; slot <= SkillId::kSlotsPerHero; ++slot)
             EXPECT_EQ(config.OriginalSkillRef->GetSkillGroup(SkillId::ofHero(id, slot))->HeroID, id);
 
@@ -202,6 +244,14 @@ TEST_F(ShippedTables, SkillsCanBeOfferedAndOffersNeverRunDry) {
     // At 1 a flame would never end, and enemies would never arrive.
     for (const int id : {kFlameRate, kSlowEnemies})
         EXPECT_THAT(GetConfig<SkillConfigTable>()->GetRowData(id)->MaxValue, AllOf(Gt(0), Lt(1)));
+    // Some readers take any value but 0 for global, others only 1. A hero that names a global skill binds it to
+    // itself.
+    for (const auto& skill : rowsOf<SkillConfigTable>()) {
+        EXPECT_THAT(skill->IsGlobalSkill, AnyOf(0, 1)) << skill->Id;
+        const int owner = config.OriginalSkillRef->GetSkillGroup(skill->Id)->HeroID;
+        EXPECT_EQ(owner == SkillRef::SkillGroup::kGlobal, skill->IsGlobalSkill == 1) << skill->Id;
+        EXPECT_NE(owner, SkillRef::SkillGroup::kNoHero) << skill->Id;
+    }
 
     std::map<int, int> uncappedByTag;
     for (const auto& value : rowsOf<SkillValueConfigTable>()) {
@@ -376,6 +426,10 @@ TEST_F(ShippedTables, SeasonsFollowOneAnotherForElevenYears) {
         const auto levels = loadFile<PassRewardConfigTable>(name);
         expectKeysFrom(0, *levels);
         for (const auto& [id, level] : levels->Rows) {
+            // The pass cell has a layout for a spacer, a level and the end chest, which closes the list.
+            enum Layout { Spacer, Level, EndChest };
+            EXPECT_THAT(level->ObjIndex, AnyOf(Spacer, Level, EndChest)) << id;
+            EXPECT_EQ(level->ObjIndex == EndChest, id == levels->Rows.keys().back()) << id;
             expectCost(level->UnLockRes);
             for (const auto& award : {level->Award, level->AwardVip}) expectRewards(award);
         }
@@ -409,6 +463,11 @@ TEST_F(ShippedTables, TasksGuidesAndUnlocksAreComplete) {
         EXPECT_TRUE(step->MaskPos.size() == 4 && step->ClickPos.size() == 4) << step->Id;
         EXPECT_TRUE(step->AnchorPreset.empty() || enumByName<EngineExtend::AnchorPresets>(step->AnchorPreset))
             << step->Id;
+        // A speaker is a template named without its ending, on the left stand or the right one.
+        if (!step->AnimalPath.empty()) {
+            EXPECT_TRUE(assets().exists(step->AnimalPath + ".prefab")) << step->Id;
+            EXPECT_THAT(step->WitchSide, AnyOf(0, 1)) << step->Id;
+        }
     }
     for (const auto& feature : rowsOf<UnLockConfigTable>())
         EXPECT_THAT(feature->UnLockCondition.unLock.value(),
@@ -484,7 +543,21 @@ TEST_F(ShippedTables, EveryTextKeyIsWrittenInBothLanguages) {
         const std::string outsidePlaceholders = std::regex_replace(*text, std::regex("\\{[^}]*\\}"), "");
         const bool words = std::ranges::any_of(outsidePlaceholders, [](unsigned char c) { return std::isalpha(c); });
         EXPECT_TRUE(*chinese->find(key) != *text || !words) << key;
+        // A variable that a translation renames or leaves out is shown as it is written.
+        EXPECT_EQ(variablesOf(*chinese->find(key)), variablesOf(*text)) << key;
     }
+
+    // The variables that the screens bind for these texts.
+    const auto expectVariables = [&](const std::string& key, std::set<std::string> bound) {
+        EXPECT_THAT(variablesOf(*english->find(key)), IsSubsetOf(bound)) << key;
+    };
+    for (const auto& row : rowsOf<SkillConfigTable>()) expectVariables(row->Name, {"{n}", "{0}"});
+    for (const auto& row : rowsOf<NChapterConfigTable>()) expectVariables(row->Name, {"{n}"});
+    for (const auto& row : rowsOf<HeroConfigTable>()) expectVariables(row->Name, {});
+    expectVariables("levelLength", {"{n}"});
+    for (const char* key : {"payUtil", "Three_day_gift_yuan3", "chapterbox_text_pass"}) expectVariables(key, {"{0}"});
+    expectVariables("关卡", {"{lv}"});
+    expectVariables("撑过", {"{time}"});
 }
 
 }  // namespace

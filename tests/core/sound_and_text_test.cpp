@@ -86,6 +86,7 @@ TEST_F(LanguageTest, ABoundLabelFollowsItsLatestKeyAndTheLocale) {
     texts.setSelectedLocale(static_cast<int>(Localization::locales().size()));
     EXPECT_EQ(label->text(), "天");
     EXPECT_EQ(texts.getValueWithKey("hours"), "时");
+    EXPECT_EQ(texts.getValueWithKey("title_motto", LanguageManager::loadingStr), "合成英雄，守住城门！");
     EXPECT_EQ(DB::SelectLanguage(), "zh-CN");
 }
 

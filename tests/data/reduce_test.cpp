@@ -101,6 +101,39 @@ TEST_F(ReduceTest, TimersAreExtendedOrRestarted) {
     EXPECT_THROW(CommonTools::resultReduce(difference, 3, "100", 1), Error);
 }
 
+TEST_F(ReduceTest, PlainMaterialEntriesCountForTasksByTheirOwnIdAndAmount) {
+    content.write("Csv/TaskTypeConfig.csv", "1,getCard,,,\n2,getCurrency,,,\n3,spendCurrency,,,\n");
+    content.write("Csv/TaskDesConfig.csv",
+                  "1,0,1,0,,1000,10,\n2,0,2,0,1,1000,10,\n3,0,3,0,1,1000,10,\n4,0,2,0,3,1000,10,\n"
+                  "5,0,3,0,4,1000,10,\n");
+    content.write("Csv/TaskConfig.csv", "1,1,1,,False\n2,1,2,,False\n3,1,3,,False\n4,1,4,,False\n5,1,5,,False\n");
+    relaunch();
+    DB::User().setMaxLv(2);
+    TaskDB& tasks = DB::Task();
+    tasks.calTaskData();
+    const auto signs = [&tasks] {
+        std::vector<int> counts;
+        for (const char* key : {"getCard", "getCurrency1", "spendCurrency1", "getCurrency3", "spendCurrency4"}) {
+            counts.push_back(tasks.getTaskSign(key));
+        }
+        return counts;
+    };
+
+    // Energy's timers are no gain of energy, the old coin counts under its own id though it adds to gold, and the
+    // energy beyond the cap still counts.
+    apply("mat=1_100|mat=1_-50|Mat=4_-5|mat=101_3|matcd=3_600|matlimit=3_60|mat=3_40|mat=2_5");
+    EXPECT_EQ(held(3), 30);
+    EXPECT_THAT(signs(), ElementsAre(3, 100, 50, 40, 5));
+
+    // Neither a refused cost nor a list behind a video counts.
+    apply("mat=4_-500");
+    host->shell().video = Shell::Video::Watched;
+    EXPECT_FALSE(buy("ad=1_1|mat=1_7", "mat=1_1").isEnough);
+    frames(5);
+    EXPECT_THAT(outcomes, ElementsAre("granted"));
+    EXPECT_THAT(signs(), ElementsAre(3, 101, 50, 40, 5));
+}
+
 TEST_F(ReduceTest, OnlyAWatchedVideoGrants) {
     EXPECT_TRUE(reduce(splitReduce("ad=1_1"), false).isEnough);
     for (const auto video : {Shell::Video::ClosedEarly, Shell::Video::NoneLoaded, Shell::Video::Watched}) {

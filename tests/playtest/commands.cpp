@@ -298,7 +298,7 @@ void holds(Playthrough& play, Arguments& args) {
 
 void gained(Playthrough& play, Arguments& args) {
     const std::string& material = args.word();
-    checkAmount("the gain of " + material, gainSinceNote(play, parseInt(material)), args.word());
+    checkAmount("the gain of " + material, gainSinceNote(play, material), args.word());
 }
 
 void hears(Playthrough& play, Arguments& args) {

@@ -4,6 +4,7 @@
 #include "config/config_manager.h"
 #include "config/constants.h"
 #include "config/guide_tables.h"
+#include "config/hero_tables.h"
 #include "core/static_data.h"
 #include "core/time_thread.h"
 #include "data/common_tools.h"
@@ -20,6 +21,8 @@ using namespace game;
 namespace {
 
 constexpr std::string_view kHeroPrefix = "hero";
+// A hero's cards are the material of the hero's id.
+constexpr std::string_view kAllHeroCards = "cards";
 
 struct SavedNumber {
     std::string_view name;
@@ -143,8 +146,14 @@ void noteHoldings(Playthrough& play) {
     for (const auto& [id, holding] : DB::Mat().Contents) play.notedHoldings[id] = holding->count;
 }
 
-Decimal gainSinceNote(Playthrough& play, int material) {
-    return savedValue(play, std::to_string(material)) - play.notedHoldings[material];
+Decimal gainSinceNote(Playthrough& play, std::string_view material) {
+    if (material != kAllHeroCards) {
+        const int id = parseInt(material);
+        return savedValue(play, material) - play.notedHoldings[id];
+    }
+    Decimal gain;
+    for (const int hero : GetConfig<HeroConfigTable>()->Rows.keys()) gain += gainSinceNote(play, std::to_string(hero));
+    return gain;
 }
 
 }  // namespace playtest

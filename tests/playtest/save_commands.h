@@ -35,7 +35,8 @@ void setLineup(Playthrough& play, const std::vector<int>& heroes);
 void checkHoldings(Playthrough& play);
 
 // Remembers what the player holds, also across a relaunch, and tells by how much a material has grown since.
+// `material` is an id, or "cards" for the hero cards of every hero together.
 void noteHoldings(Playthrough& play);
-engine::Decimal gainSinceNote(Playthrough& play, int material);
+engine::Decimal gainSinceNote(Playthrough& play, std::string_view material);
 
 }  // namespace playtest

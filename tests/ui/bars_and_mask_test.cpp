@@ -53,5 +53,32 @@ TEST_F(BarsAndMaskTest, ScreensOpenedAndClosedInAnyOrderLeaveThemRight) {
     }
 }
 
+TEST_F(BarsAndMaskTest, AScreenThatAsksNothingOfTheMaskLeavesNoStepBehind) {
+    // One that asks nothing of the mask between two that dim the screen.
+    content.write("Test/Below.prefab", R"(<object name="Below" from="UI/UICommon/PopupScreen"/>)");
+    content.write(
+        "Test/Between.prefab",
+        R"(<object name="Between" from="UI/UICommon/PopupScreen" order="20"><UIBase _showMask="none"/></object>)");
+    content.write("Test/Above.prefab", R"(<object name="Above" from="UI/UICommon/OverlayScreen" order="30"/>)");
+    goHome();
+    UIManager& manager = UIManager::Instance();
+    const auto mask = manager.GetTemplete("UI/UICommon/UIMask")->gameObject().get<UIMask>();
+
+    for (const char* screen : {"Test/Below", "Test/Between", "Test/Above"}) {
+        manager.ShowUI(screen);
+        player.wait(0.5);
+    }
+    EXPECT_NEAR(mask->maskImg->color.a, mask->initGrap.a + mask->everyAddAlpha, 1e-4);
+    for (const char* screen : {"Test/Above", "Test/Between", "Test/Below"}) {
+        manager.GetTemplete(screen)->HideSelf();
+        player.wait(0.5);
+    }
+    EXPECT_FALSE(mask->gameObject().activeSelf());
+
+    manager.ShowUI("Test/Below");
+    player.wait(0.5);
+    EXPECT_NEAR(mask->maskImg->color.a, mask->initGrap.a, 1e-4);
+}
+
 }  // namespace
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "boot/ui_manager.h"
 #include "config/ids.h"
 #include "core/records/ui_buy_item_args.h"
+#include "core/static_data.h"
 #include "data/common_tools.h"
 #include "desktop/shell.h"
 #include "engine/assets/template.h"
@@ -138,6 +139,25 @@ TEST_F(OffersTest, BeforeASeasonThePassScreensRefuseToOpenAndLeaveNoMask) {
     }
     player.tap("FirstTip");
     EXPECT_TRUE(isShown("UIFirstPay"));
+}
+
+TEST_F(OffersTest, TheEnergyOfferStaysOpenAndSharesTheShopsDailyUses) {
+    goHome();
+    const auto spend = [](int energy) { StaticData::Instance().setHp(-energy, "", "", false); };
+    spend(30);
+    UIManager::Instance().ShowUI("UIPrefab/UILifeBuy", 7);
+    const Vec2 buy = player.aim("UILifeBuy/buyBtn");
+    // The shop's deal may be taken three times a day, here or there.
+    for (const int energy : {15, 15, 15, 0}) {
+        player.tap(buy);
+        player.wait(1);
+        if (sees("UIAward")) player.tap("UIAward/Continue");
+        EXPECT_EQ(held(MaterialId::Energy), energy);
+        spend(energy);
+    }
+    EXPECT_TRUE(isShown("UILifeBuy"));
+    EXPECT_EQ(held(MaterialId::Diamond), 100 - 3 * 30);
+    EXPECT_EQ(DB::CommonCD().getCommonCD("shopEnergy")->hasNum, 0);
 }
 
 }  // namespace

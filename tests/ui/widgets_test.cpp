@@ -1,5 +1,6 @@
 // The shared widgets, at home, with tables of their own where the numbers matter.
 #include "boot/ui_manager.h"
+#include "config/conditions.h"
 #include "config/ids.h"
 #include "core/event_bus.h"
 #include "data/common_tools.h"
@@ -12,6 +13,7 @@
 #include "ui/widgets/new_pay_btn.h"
 #include "ui/widgets/res_obj.h"
 #include "ui/widgets/res_obj2.h"
+#include "ui/widgets/un_lock.h"
 
 namespace game {
 namespace {
@@ -187,6 +189,58 @@ TEST_F(WidgetsTest, AMapShownAgainWhileOpenListsEachChapterOnce) {
         player.wait(0.5);
     }
     EXPECT_EQ(player.until("UILevelMap")->getInChildren<levelMapScroll>()->list->ItemCount(), DB::User().LevelMaxId());
+}
+
+TEST_F(WidgetsTest, AnUnlockMarkerShowsOnceItsConditionHoldsAndIsAnnouncedOnce) {
+    // Row 9 has a condition that can't be read.
+    content.write("Csv/UnLockConfig.csv", assets().read("Csv/UnLockConfig.csv") +
+                                              "9,LevelOpen,False,True,Nothing,Art/Features/tasks.png,1,1\n");
+    showStage(R"(<object name="Tasks" size="10"><unLock unLockInfoId="8"/></object>
+                 <object name="Free" size="10"><unLock/></object>
+                 <object name="Unreadable" size="10"><unLock unLockInfoId="9"/></object>)");
+    const Handle<GameObject> stage = player.until("Stage");
+    const auto shown = [&](const char* marker) { return stage->find(marker)->activeSelf(); };
+    const auto progress = [](std::string type, int value) {
+        const unLockArgs reached{.type = std::move(type), .sendNum = value};
+        GEM().OnEvent(GameEventEnum::UnLockEvent, reached);
+    };
+    const std::size_t waiting = DB::User().lockList.size();
+    ASSERT_FALSE(DB::User().UnLockId.Contains(8));
+
+    progress("Mat", 5);
+    EXPECT_FALSE(shown("Tasks"));
+    EXPECT_TRUE(shown("Free"));
+    EXPECT_TRUE(shown("Unreadable"));
+    progress("LevelOpen", 1);
+    EXPECT_FALSE(shown("Tasks"));
+
+    for (int again = 0; again < 2; ++again) progress("LevelOpen", 2);
+    EXPECT_TRUE(shown("Tasks"));
+    EXPECT_TRUE(DB::User().UnLockId.Contains(8));
+    EXPECT_EQ(DB::User().lockList.size(), waiting + 1);
+}
+
+TEST_F(WidgetsTest, AnUnlockMarkerStandsAtThePlaceOfTheLastStepReachedInARow) {
+    showStage(R"(<object name="First" pos="-200 0"/><object name="Second" pos="0 0"/><object name="Third" pos="200 0"/>
+        <object name="Marker" size="10">
+          <unLock>
+            <tranPos conditionStr="Mat" id="1" count="0" posTran="First"/>
+            <tranPos conditionStr="Mat" id="1" count="1000000" posTran="Second"/>
+            <tranPos conditionStr="Mat" id="1" count="2000000" posTran="Third"/>
+          </unLock>
+        </object>)");
+    const Handle<GameObject> stage = player.until("Stage");
+    const auto standsAt = [&](const char* place) {
+        return nearlyEqual(stage->find("Marker")->position(), stage->find(place)->position());
+    };
+    GEM().OnEvent(GameEventEnum::UnLockPosEvent);
+    EXPECT_TRUE(standsAt("First"));
+
+    // Every change of the holdings places it again.
+    give("mat=1_1500000");
+    EXPECT_TRUE(standsAt("Second"));
+    give("mat=1_1000000");
+    EXPECT_TRUE(standsAt("Third"));
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ public:
     void present(const DrawList& list, const Rect& viewport, Vec2 renderScale);
     Bitmap capture(const DrawList& list);
 
+    // For the benchmarks, which hand the same batches straight to SDL to see what this class adds to them.
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    SDL_Texture* pageTexture(int page) const { return pages_.at(static_cast<std::size_t>(page)); }
+
 private:
     void openUnseen();
     void upload(const DrawList& list);

@@ -280,7 +280,7 @@ void BaseScrollList::ScrollToPosition(Vec2 position) {
 
     if (canMoveAnima) {
         moveSequence.kill();
-        moveSequence = tweenAnchoredPosition(content, position, canMoveAnimaTime);
+        moveSequence = tweenAnchoredPosition(content, position, m_canMoveAnimaTime);
         return;
     }
     content->setAnchoredPosition(position);
@@ -325,7 +325,7 @@ void BaseScrollList::moveToPage(Vec3 target) {
     moveSequence.kill();
     const bool animated = movePageViewIndex;
     movePageBeforeCallBack(m_setPageViewIndex, animated, isMovePageView);
-    moveSequence = tweenLocalMove(content->gameObject(), target, animated ? movePageViewTime : 0).unscaled();
+    moveSequence = tweenLocalMove(content->gameObject(), target, animated ? m_movePageViewTime : 0).unscaled();
     moveSequence.onComplete({this, [this, target, animated] {
                                  pageViewDrag = target;
                                  nowMovePageView = false;

@@ -71,11 +71,11 @@ public:
     virtual void setPageViewIndex(int page) = 0;
 
     Handle<ScrollRect> scrollRect;
-    bool setPosNoMark = false;       // scrolling doesn't lay the items out again
-    bool canMoveAnima = false;       // scrolls outside paging are animated
-    float canMoveAnimaTime = 1;      // seconds
-    bool movePageViewIndex = false;  // page moves are animated
-    float movePageViewTime = 0.3f;   // seconds
+    bool setPosNoMark = false;        // scrolling doesn't lay the items out again
+    bool canMoveAnima = false;        // scrolls outside paging are animated
+    float m_canMoveAnimaTime = 1;     // seconds
+    bool movePageViewIndex = false;   // page moves are animated
+    float m_movePageViewTime = 0.3f;  // seconds
 
     RenderItemDelegate onRenderItem;
     ItemBeforeReuseDelegate onItemBeforeReuse;

@@ -65,7 +65,7 @@ Task<> RewardTrackScreen::scrollToOpeningRow() {
     list->movePageViewIndex = true;
     // That is the origin, unless the screen has been shortened to clear a notch.
     gameObject().setLocalPosition(toVec3(gameObject().get<RectTransform>()->sizeDelta() / 2.0f));
-    co_await waitSeconds(list->movePageViewTime);
+    co_await waitSeconds(list->m_movePageViewTime);
 
     list->movePageViewIndex = false;
     list->setPageViewIndex(-1);
