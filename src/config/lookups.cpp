@@ -31,7 +31,7 @@ HeroLevelRef::HeroLevelRef(const HeroLevelConfigTable& levels) : rows_(groupByHe
 
 Row<HeroLevelConfig> HeroLevelRef::Item(int heroID, int position) const {
     const auto row = find(heroID, position);
-    if (!row) fail("Hero {} has no level row at position {}", heroID, position);
+    if (!row) fail("HeroLevelConfig has no row for hero {} at position {}", heroID, position);
     return row;
 }
 

@@ -42,8 +42,9 @@ void loadPictures(StaticData& hub, OrderedMap<int, SpritePtr>& cache) {
     const auto table = GetConfig<Table>();
     for (const auto& [id, row] : table->Rows) {
         if (row->Pic.empty()) continue;
-        const auto keep = [&cache, id = id](const std::string&, const SpritePtr& sprite) {
-            if (sprite) cache.set(id, sprite);
+        const auto keep = [&cache, id = id](const std::string& address, const SpritePtr& sprite) {
+            if (!sprite) return logError("Csv/{}.csv, row {}: there is no picture {}", Table::ConfigName, id, address);
+            cache.set(id, sprite);
         };
         AssetManager::Instance().LoadAsset<Sprite>(row->Pic, {&hub, keep});
     }

@@ -1,6 +1,7 @@
 // The player's holding of one material, with the timers attached to it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,11 @@ struct timeDes {
     std::int64_t timeCD = 0;
     // Unix seconds of the game clock.
     std::int64_t endTime = 0;
+
+    // Never more than were given: an end further off was set before the clock went back.
+    std::int64_t secondsLeft(std::int64_t now) const {
+        return std::min(endTime - now, std::max<std::int64_t>(timeCD, 0));
+    }
 
     void fields(auto& f) {
         f("timeCD", timeCD);

@@ -30,7 +30,10 @@ void Start_Login() {
                               {"ResVersion", DB::RemoteFix()}};
     ThinkEvent::UserSet(Json::object(standing), "");
     ThinkEvent::UesrAdd("OpenNum", 1);
-    if (now > Tools::calTomorrow(counters.Last_game_start_time(), 0)) ThinkEvent::UesrAdd("PlayDays", 1);
+    // A damaged save may hold a start that is no moment at all: the day then goes uncounted, and the login on.
+    contain("the saved ThinkingDB.last_game_start_time", [&] {
+        if (now > Tools::calTomorrow(counters.Last_game_start_time(), 0)) ThinkEvent::UesrAdd("PlayDays", 1);
+    });
     LoginDaily_Firstday();
 }
 

@@ -53,6 +53,19 @@ TEST_F(CooldownsTest, AfterDaysAwayTheNextMidnightRefillsToo) {
     EXPECT_EQ(state("daily").hasNum, 2);
 }
 
+TEST_F(CooldownsTest, AClockSetBackLocksNothingForLongerThanItsRowSays) {
+    use("daily");
+    use("daily");
+    use("video");
+    comeBackAt(kNoon - 30 * kDay);
+    EXPECT_EQ(hub().timeList.at("videocd")->timeValue, now() + 300);
+    EXPECT_EQ(hub().timeList.at("dailytomorrow")->timeValue, kMidnight - 30 * kDay);
+    awayUntil(kMidnight - 30 * kDay);
+    ticks();
+    EXPECT_EQ(state("daily").hasNum, 2);
+    EXPECT_EQ(state("video").cdEndTime, -1);
+}
+
 TEST_F(CooldownsTest, MidnightIsTheGameClocksEvenWhenTheDeviceLagsBehind) {
     clock().crr_Time = kNoon + 3 * kDay;
     hub().allCommonCD();

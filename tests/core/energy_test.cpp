@@ -63,5 +63,22 @@ TEST_F(EnergyTest, AHoldingWithoutTimersGetsItsFirstStepSaved) {
     EXPECT_EQ(countdownEnd(), kNoon + kEnergyStep);
 }
 
+TEST_F(EnergyTest, AClockSetBackGivesNoUnlimitedEnergyAndHoldsBackNoStep) {
+    spend(3);
+    comeBackAt(kNoon - 10 * kDay);
+    EXPECT_EQ(countdownEnd(), now() + kEnergyStep);
+    spend(2);
+    EXPECT_EQ(energy(), kEnergyCap - 5);
+    awayUntil(now() + kEnergyStep);
+    ticks();
+    EXPECT_EQ(energy(), kEnergyCap - 4);
+    // A period that was really given keeps what it has left, and no more.
+    settle("matlimit=3_100");
+    comeBackAt(now() - kDay);
+    spend(1);
+    EXPECT_EQ(energy(), kEnergyCap - 4);
+    EXPECT_EQ(countdownEnd(), now() + 100);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,3 +1,6 @@
+#include <array>
+#include <span>
+
 #include "engine/assets/template.h"
 #include "engine/platform/graphics_device.h"
 #include "engine/platform/window.h"
@@ -134,6 +137,57 @@ TEST_F(RenderTest, NestedClipsCutTurnedShapesWithoutBreakingTheBatch) {
     list.popClip();
     list.fillRect({0, 0, 5, 5}, {});
     EXPECT_EQ(list.batches().size(), 1u);
+}
+
+// Whole, cut by the clip or in any order, a mesh keeps its triangles; and every batch's vertices run from its first
+// index to its last, as graphics devices take them.
+TEST_F(RenderTest, MeshesKeepTheirTrianglesAndTheirBatchesTheirRun) {
+    Atlas atlas;
+    atlas.beginFrame(1);
+    DrawList list;
+    list.begin(atlas, {200, 200});
+    const auto corners = [&](std::size_t fromIndex) {
+        std::vector<std::array<float, 3>> seen;
+        for (std::size_t i = fromIndex; i < list.indices().size(); ++i) {
+            const auto& corner = list.vertices()[list.indices()[i]];
+            seen.push_back({corner.x, corner.y, static_cast<float>(corner.color.r)});
+        }
+        return seen;
+    };
+    const auto drawn = [&](const Mesh& mesh) {
+        std::vector<std::array<float, 3>> wanted;
+        for (const int index : mesh.indices) {
+            const Vec2 point = list.project(mesh.vertices[index].position);
+            wanted.push_back({point.x, point.y, std::round(mesh.vertices[index].color.r * 255)});
+        }
+        return wanted;
+    };
+
+    Mesh inside;
+    inside.addQuad({10, 10, 20, 20}, {0, 0, 1, 1}, Color{1, 0, 0, 1});
+    inside.addQuad({50, 10, 20, 20}, {0, 0, 1, 1}, Color{0.5f, 0, 0, 1});
+    list.drawTriangles(nullptr, inside.vertices, inside.indices);
+    EXPECT_EQ(corners(0), drawn(inside));
+
+    Mesh turned = inside;
+    turned.indices = {1, 2, 0, 4, 6, 5};
+    std::size_t from = list.indices().size();
+    list.drawTriangles(nullptr, turned.vertices, turned.indices);
+    EXPECT_EQ(corners(from), drawn(turned));
+
+    Mesh across;
+    across.addQuad({190, 10, 20, 20}, {0, 0, 1, 1}, kWhite);
+    from = list.indices().size();
+    list.drawTriangles(nullptr, across.vertices, across.indices);
+    ASSERT_GT(list.indices().size(), from);
+    for (const auto& [x, y, red] : corners(from)) EXPECT_LE(x, 200);
+
+    ASSERT_EQ(list.batches().size(), 1u);
+    for (const DrawList::Batch& batch : list.batches()) {
+        const auto run = std::span(list.indices()).subspan(batch.firstIndex, batch.indexCount);
+        EXPECT_EQ(std::ranges::min(run), run.front());
+        EXPECT_EQ(std::ranges::max(run), run.back());
+    }
 }
 
 TEST_F(RenderTest, APictureIsDrawnAgainOnlyForASizeItLacks) {

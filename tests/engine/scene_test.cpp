@@ -117,6 +117,24 @@ TEST_F(SceneTest, TransformsFollowTheirParents) {
     EXPECT_THROW(parent->setParent(GameObject::create("own", parent)), Error);
 }
 
+TEST_F(SceneTest, ChildrenThatLeaveFromAnyPlaceLeaveTheRestInOrder) {
+    const auto parent = GameObject::create("parent");
+    const auto elsewhere = GameObject::create("elsewhere");
+    std::vector<Handle<GameObject>> children;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) children.push_back(GameObject::create(name, parent));
+    const auto names = [&] {
+        std::string seen;
+        for (const auto& child : parent->children()) seen += child->name();
+        return seen;
+    };
+    for (const auto& [leaving, left] : std::vector<std::pair<int, std::string>>{
+             {0, "bcdef"}, {5, "bcde"}, {2, "bde"}, {3, "be"}, {4, "b"}, {1, ""}}) {
+        children[leaving]->setParent(elsewhere);
+        EXPECT_EQ(names(), left) << "after " << children[leaving]->name();
+    }
+    EXPECT_EQ(elsewhere->children().size(), 6u);
+}
+
 struct Counter : Trackable {
     int count = 0;
     void add() { ++count; }

@@ -1,18 +1,22 @@
 #include "playtest/bot.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 
 #include "battle/battle_rules.h"
 #include "battle/game_controller.h"
 #include "battle/grid_obj.h"
 #include "battle/hero_obj.h"
 #include "boot/scene_manager.h"
+#include "config/ids.h"
 #include "config/skill_tables.h"
 #include "core/static_data.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "playtest/housekeeper.h"
+#include "playtest/report.h"
 #include "ui/battle/select_box_rouge.h"
 
 namespace playtest {
@@ -24,7 +28,8 @@ namespace {
 constexpr double kSecondsBetweenLooks = 0.25;
 // Longer than any battle, and than the wait for the energy to start one.
 constexpr double kStuckSeconds = 3000;
-// A round's power is paid after its warning and its reward tip.
+// A round's power is paid after its warning and its reward tip, which take game time: at double speed they pass in
+// half the seconds.
 constexpr double kSecondsUntilPaid = 4;
 // Bosses walk down this one.
 constexpr int kMiddleColumn = 2;
@@ -55,6 +60,28 @@ int columnStrength(int column) {
     return column == kMiddleColumn ? strength / 2 : strength;
 }
 
+// Whether the piece's attacks can find an enemy walking down the column. Archers, witches, cats and strikers keep to
+// their own column; the others reach as far to the side as they reach at all.
+bool reaches(const HeroObj& piece, int column) {
+    if (piece.isBox()) return false;
+    if (std::ranges::count(std::array{HeroId::kArcher, HeroId::kWitch, HeroId::kCat, HeroId::kStriker}, piece.herodId))
+        return piece.column == column;
+    const float across = static_cast<float>(std::abs(piece.column - column)) * StaticData::Instance().gridSizeW;
+    return across < piece.getAttackDistance();
+}
+
+// Whether taking the piece off the board leaves a column that it guards open to the enemy.
+bool isLastGuard(const HeroObj& piece) {
+    for (int column = 0; column < StaticData::Instance().column; ++column) {
+        if (!reaches(piece, column)) continue;
+        const bool guarded = std::ranges::any_of(battle().hero, [&](const Handle<HeroObj>& other) {
+            return other.get() != &piece && reaches(*other, column);
+        });
+        if (!guarded) return true;
+    }
+    return false;
+}
+
 // More damage first, then the higher grade.
 int worthOf(const SkillValueConfig& offer) {
     const bool addsDamage = offer.SkillId == SkillId::kAttack || offer.SkillId == SkillId::kAttackSpeed;
@@ -66,12 +93,19 @@ int worthOf(const SkillValueConfig& offer) {
 void Bot::playBattles(int count) {
     for (int played = 0; played < count; ++played) {
         playUntil(isInBattle);
+        noteBattleStart();
+        playUntil([] { return !isInBattle() || battle().isOver(); });
+        noteBattleEnd();
         playUntil(isHome);
     }
 }
 
 void Bot::playFor(double seconds) {
     playUntil([end = Time::unscaledNow() + seconds] { return Time::unscaledNow() >= end; });
+}
+
+void Bot::playHome() {
+    playUntil(isHome);
 }
 
 void Bot::playUntil(std::string_view name) {
@@ -135,15 +169,26 @@ bool Bot::buy() {
     return game.power() >= game.getCurrenPower() && game.getCancreatePos() != kNoSlot && tapIfFree("buyBtn");
 }
 
-// The result goes to the weaker of the two columns.
+// The result goes to the weaker of the two columns, unless that leaves a column unguarded while there is still room to
+// buy a guard for it.
 bool Bot::merge() {
     const std::vector<Handle<HeroObj>> pieces = battle().hero;
-    for (const Handle<HeroObj>& from : pieces) {
-        for (const Handle<HeroObj>& to : pieces) {
-            if (from == to || !canMerge(*from, *to) || columnStrength(to->column) > columnStrength(from->column))
-                continue;
-            player_.drag(slotPoint(*from), slotPoint(*to), 0.15);
-            return true;
+    const bool boardFull = battle().getCancreatePos() == kNoSlot;
+    const auto mayLeave = [&](const HeroObj& piece) { return boardFull || piece.isBox() || !isLastGuard(piece); };
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+            if (!canMerge(*pieces[i], *pieces[j])) continue;
+            const bool iIsWeaker = columnStrength(pieces[i]->column) < columnStrength(pieces[j]->column);
+            const Handle<HeroObj>& from = iIsWeaker ? pieces[j] : pieces[i];
+            const Handle<HeroObj>& to = iIsWeaker ? pieces[i] : pieces[j];
+            if (mayLeave(*from)) {
+                player_.drag(slotPoint(*from), slotPoint(*to), 0.15);
+                return true;
+            }
+            if (mayLeave(*to)) {
+                player_.drag(slotPoint(*to), slotPoint(*from), 0.15);
+                return true;
+            }
         }
     }
     return false;
@@ -158,9 +203,9 @@ bool Bot::openBox() {
 
 void Bot::keepFighting() {
     if (isEndless() || battle().isGameFight) {
-        lastFought_ = Time::unscaledNow();
+        lastFought_ = Time::now();
         if (effort_ != Effort::BattleOnly && Time::scale() == 1) tapIfFree("fastBtn");
-    } else if (Time::unscaledNow() - lastFought_ >= kSecondsUntilPaid) {
+    } else if (Time::now() - lastFought_ >= kSecondsUntilPaid) {
         tapIfFree("fightBtn");
     }
 }

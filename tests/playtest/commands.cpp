@@ -1,14 +1,19 @@
 #include "playtest/commands.h"
 
+#include <malloc.h>
+#include <unistd.h>
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 
 #include "battle/game_controller.h"
 #include "desktop/game_host.h"
+#include "engine/assets/assets.h"
 #include "engine/base/parse.h"
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/label.h"
 #include "playtest/bot.h"
@@ -168,15 +173,66 @@ void bot(Playthrough& play, Arguments& args) {
     if (goal == "until") return player.playUntil(std::string_view(args.word()));
     if (goal == "clear") return player.playUntil([] { return !find("UIRouge") && !find("GameRougeText"); });
     if (goal == "for") return player.playFor(args.number());
+    if (goal == "home") return player.playHome();
     player.playBattles(parseInt(goal));
 }
 
+struct MonkeyTally {
+    int actions = 0;
+    int absences = 0;
+    int relaunches = 0;
+    double secondsAway = 0;
+
+    std::string describe() const {
+        return fmt::format("monkey: {} actions, {} absences, {} relaunches, {:.1f} days away", actions, absences,
+                           relaunches, secondsAway / 86'400);
+    }
+};
+
+// About one action in 300 is followed by an absence, and one in 1000 by a relaunch.
+void leaveNowAndThen(Playthrough& play, MonkeyTally& tally) {
+    constexpr unsigned kActionsPerAbsence = 300;
+    constexpr unsigned kActionsPerRelaunch = 1000;
+    constexpr double kShortest = 60;
+    constexpr double kLongest = 3 * 86'400;
+    std::mt19937& random = play.random();
+    const unsigned draw = random() % (kActionsPerAbsence * kActionsPerRelaunch);
+    const bool goesAway = draw % kActionsPerAbsence == 0;
+    const bool relaunches = draw / kActionsPerAbsence == 0;
+    if (!goesAway && !relaunches) return;
+    // As many absences of minutes as of hours or of days.
+    const double share = static_cast<double>(random() % 10'000) / 10'000;
+    const double seconds = kShortest * std::pow(kLongest / kShortest, share);
+    tally.secondsAway += seconds;
+    if (relaunches) {
+        play.close(seconds);
+        ++tally.relaunches;
+    } else {
+        play.host().away(seconds);
+        ++tally.absences;
+    }
+}
+
+// After every action no holding may be below zero. With "leaving", the player now and then goes away or closes the
+// game, for a minute to a few days, and the tally of it is printed.
 void monkey(Playthrough& play, Arguments& args) {
-    for (int left = parseInt(args.word()); left > 0; --left) {
+    const int actions = parseInt(args.word());
+    const bool leaves = !args.empty();
+    if (leaves && args.word() != "leaving") fail("monkey takes a number of actions, and \"leaving\" or nothing");
+    MonkeyTally tally;
+    for (int left = actions; left > 0; --left) {
         Player player = play.player();
         monkeyAction(player, play.random());
-        if (Engine::quitRequested()) play.close();
+        ++tally.actions;
+        checkHoldings(play);
+        if (Engine::quitRequested()) {
+            play.close();
+            ++tally.relaunches;
+        } else if (leaves) {
+            leaveNowAndThen(play, tally);
+        }
     }
+    if (leaves) std::cout << tally.describe() << std::endl;
 }
 
 // Three of each hero in a column of their own, of three grades.
@@ -260,6 +316,27 @@ void report(Playthrough& play, Arguments&) {
     std::cout << describeProgress() << std::endl;
 }
 
+// The living objects and the memory in use. The first count is remembered; `census within PERCENT` also fails if a
+// later one has grown past it by more than that.
+void census(Playthrough& play, Arguments& args) {
+    waitUntilReady(play);
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    const Census now{.objects = world().objectCount(),
+                     .heapBytes = static_cast<double>(mallinfo2().uordblks),
+                     .residentBytes = static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE))};
+    std::cout << fmt::format("objects={} assets={} heap={:.1f}MB resident={:.1f}MB\n", now.objects,
+                             assets().loadedCount(), now.heapBytes / 1e6, now.residentBytes / 1e6);
+    if (!play.firstCensus) play.firstCensus = now;
+    if (args.empty()) return;
+    if (args.word() != "within") fail("census takes \"within PERCENT\" or nothing");
+    const double allowed = 1 + args.number() / 100;
+    const Census& first = *play.firstCensus;
+    if (now.objects > first.objects * allowed) fail("{} objects live, first {}", now.objects, first.objects);
+    if (now.heapBytes > first.heapBytes * allowed)
+        fail("{:.1f} MB of memory in use, first {:.1f} MB", now.heapBytes / 1e6, first.heapBytes / 1e6);
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Playthrough&, Arguments&);
@@ -305,6 +382,7 @@ constexpr Command kCommands[] = {
     {"gained", gained},
     {"hears", hears},
     {"report", report},
+    {"census", census},
 };
 
 }  // namespace

@@ -224,7 +224,13 @@ void Housekeeper::chooseLineup() {
         player_.wait(1);
         // An empty slot takes the newcomer at once.
         if (DB::Hero().FightHero.Contains(newcomer)) continue;
-        tapCard(*std::ranges::find_if(lineup, [&](int id) { return std::ranges::count(best, id) == 0; }));
+        // A lineup set up by a script may hold a hero twice, and then have no one to give way.
+        const auto leaving = std::ranges::find_if(lineup, [&](int id) { return std::ranges::count(best, id) == 0; });
+        if (leaving == lineup.end()) {
+            uncover(kHomeMark);
+            return;
+        }
+        tapCard(*leaving);
         player_.wait(1);
     }
 }

@@ -28,7 +28,10 @@ int frameCount(double seconds) {
 }  // namespace
 
 void Player::frames(int count) {
-    for (int i = 0; i < count; ++i) engine_.frame();
+    for (int i = 0; i < count; ++i) {
+        engine_.frame();
+        if (afterEachFrame) afterEachFrame();
+    }
 }
 
 void Player::wait(double seconds) {

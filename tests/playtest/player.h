@@ -17,6 +17,9 @@ public:
 
     explicit Player(engine::Engine& engine) : engine_(engine) {}
 
+    // Runs after every frame that a player lets pass, for whoever watches the game between frames.
+    static inline std::function<void()> afterEachFrame;
+
     void frames(int count);
     void wait(double seconds);
     // Returns whether the condition came to hold in time.

@@ -20,6 +20,13 @@ class GameHost;
 
 namespace playtest {
 
+// What lives in the game at one moment.
+struct Census {
+    int objects = 0;
+    double heapBytes = 0;
+    double residentBytes = 0;
+};
+
 class Playthrough {
 public:
     struct Options {
@@ -55,6 +62,7 @@ public:
     // What a script remembers from one command to another.
     std::map<int, engine::Decimal> notedHoldings;
     int soundsHeard = 0;
+    std::optional<Census> firstCensus;
 
 private:
     void launch();

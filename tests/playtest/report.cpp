@@ -27,6 +27,17 @@ std::string describePlayer() {
     return line + fmt::format(" lineup={}", fmt::join(DB::Hero().FightHero.Get(), ","));
 }
 
+struct BattleTimes {
+    double startedAt = 0, startedAtGameTime = 0;
+    double seconds = 0, gameSeconds = 0;
+    bool won = false;
+};
+
+BattleTimes& lastBattle() {
+    static BattleTimes times;
+    return times;
+}
+
 std::string describeBattle(const GameController& game) {
     const Handle<GameObject> wall = find("TownHp/Amount");
     return fmt::format(" won={:d} round={} wall={}", game.isWin,
@@ -37,7 +48,25 @@ std::string describeBattle(const GameController& game) {
 }  // namespace
 
 std::string describeProgress() {
-    return describePlayer() + (StaticData::Instance().GameControl ? describeBattle(battle()) : "");
+    const BattleTimes& last = lastBattle();
+    return describePlayer() +
+           fmt::format(" lastBattle={:.1f} lastBattleGameTime={:.1f} lastWon={:d}", last.seconds, last.gameSeconds,
+                       last.won) +
+           (StaticData::Instance().GameControl ? describeBattle(battle()) : "");
+}
+
+void noteBattleStart() {
+    BattleTimes& last = lastBattle();
+    last.startedAt = Time::unscaledNow();
+    last.startedAtGameTime = Time::now();
+}
+
+// Called while the battle's controller is still there, at its end.
+void noteBattleEnd() {
+    BattleTimes& last = lastBattle();
+    last.seconds = Time::unscaledNow() - last.startedAt;
+    last.gameSeconds = Time::now() - last.startedAtGameTime;
+    last.won = StaticData::Instance().GameControl && battle().isWin;
 }
 
 }  // namespace playtest

@@ -5,7 +5,12 @@
 
 namespace playtest {
 
-// The clock, the best chapters, the holdings and the heroes; in a battle also its outcome, round and wall.
+// The clock, the best chapters, the holdings and the heroes; in a battle also its outcome, round and wall; and how long
+// the last battle took, on the clock and at the game's own speed.
 std::string describeProgress();
+
+// The bot notes when a battle begins and when it is home again.
+void noteBattleStart();
+void noteBattleEnd();
 
 }  // namespace playtest

@@ -517,6 +517,18 @@ TEST_F(TasksTest, Setting) {
     });
 }
 
+TEST_F(TasksTest, ATaskWithoutTheBoxItWorksOnSaysSo) {
+    std::vector<std::string> warnings;
+    const Handle<GameObject> listener = GameObject::create("listener");
+    global<Log>().onMessage.add(listener, [&](LogLevel level, const std::string& text) {
+        if (level == LogLevel::Warning) warnings.push_back(text);
+    });
+    check({{'A', "<GetBoxCollider2DField storeSize='$v'/>", Failure, "v=-7 -7"},
+           {'N', "<SetBoxCollider2DField storeSize='3 4'/>", Failure}});
+    EXPECT_THAT(warnings, ElementsAre("BoxCollider2D is null", "BoxCollider2D is null"));
+    listener->destroyNow();
+}
+
 TEST_F(TasksTest, Arithmetic) {
     check({
         {'N',

@@ -1,4 +1,5 @@
 #include "core/event_bus.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "skills/buffs/enemy_buffs.h"
 #include "skills/buffs/hero_buffs.h"
@@ -337,6 +338,21 @@ TEST_F(UnitsTest, AQuerySeesAtMost128Colliders) {
     area.radius = 0;
     system.Query(area);
     EXPECT_TRUE(area.found.empty());
+}
+
+TEST_F(UnitsTest, ATriggerKeepsAnEntryForEachColliderOfAnEnemyInside) {
+    const Handle<FireOutTriggerEnter2D> trigger = take("arrow")->get<FireOutTriggerEnter2D>();
+    const Handle<Enemy> gone = spawnEnemy();
+    const Handle<Collider2D> rock = GameObject::create("rock")->add<CircleCollider2D>();
+    for (const auto& unit : {enemy, gone, enemy}) trigger->onTriggerEnter(*unit->gameObject().get<Collider2D>());
+    gone->gameObject().destroyNow();
+
+    trigger->onTriggerExit(*rock);
+    EXPECT_EQ(trigger->Enemies.size(), 3u) << "a collider without an Enemy leaves, and changes nothing";
+    trigger->onTriggerExit(*enemy->gameObject().get<Collider2D>());
+    EXPECT_TRUE(trigger->Enemies == std::vector<Handle<Enemy>>({gone, enemy})) << "the first of two is gone";
+    trigger->gameObject().setActive(false);
+    EXPECT_TRUE(trigger->Enemies.empty());
 }
 
 TEST_F(UnitsTest, BubblesFitTheirTextFollowCloseAndAreUsedAgain) {

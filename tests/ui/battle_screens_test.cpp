@@ -150,6 +150,15 @@ TEST_F(BattleScreens, EmptyOffersPassByAndLevelsGoOnPastTheTable) {
     EXPECT_NEAR(experienceShare(), 0.5f, 0.01f);
 }
 
+TEST_F(BattleScreens, TheFirstLessonPutsTheBuyButtonItsFingerAndTheArrowInFrontOfTheDimmer) {
+    DB::User().setMGameGuide(false);
+    begin();
+    std::vector<std::string> front;
+    for (const Handle<GameObject>& part : find("UIGame/All")->children()) front.push_back(part->name());
+    ASSERT_GE(front.size(), 4u);
+    EXPECT_THAT(std::vector(front.end() - 4, front.end()), ElementsAre("Dimmer", "buyBtn", "BuyFinger", "Arrow"));
+}
+
 TEST_F(BattleScreens, TheStripFollowsTheRounds) {
     begin();
     seconds(0.2);

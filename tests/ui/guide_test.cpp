@@ -4,6 +4,7 @@
 #include "core/event_bus.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dimmer.h"
+#include "engine/ui/label.h"
 #include "ui/guide/ui_guide.h"
 #include "ui/home_test.h"
 #include "ui/touch/obj_touch.h"
@@ -19,6 +20,7 @@ taps,xLESSON|>=|1,mat=1_7,
 drags,lesson|=|5,,
 talk,other|=|0_stage|<|0,,
 chat,chat|=|0,,
+world,world|=|0,,
 )";
 
 constexpr const char* kSteps = R"(# The columns are those of the shipped table.
@@ -32,6 +34,7 @@ constexpr const char* kSteps = R"(# The columns are those of the shipped table.
 8,,talk,,1,False,0|0|9|9,0|0|400|400,8,UI/UIGuide/Fern,idle,1,,0,0,,,,0,0,,MiddleCenter,0
 9,,chat,claim,1,False,0|0|9|9,0|0|400|400,9,UI/UIGuide/Fern,idle,0,,0,0,0|400|600|200,,,0,0,,MiddleCenter,0
 10,,chat,Free,1,False,0|0|9|9,0|0|400|400,10,UI/UIGuide/Fern,idle,0,,0,0,0|400|600|200,,,0,0,,MiddleCenter,0
+11,,world,claim,1,False,0|0|9|9,0|0|400|400,11,,,0,,1,10,,,,0,0,,MiddleCenter,0
 )";
 
 class GuideTest : public HomeTest {
@@ -147,6 +150,17 @@ TEST_F(GuideTest, SkippingServesTheNextRequestAndAnInterruptedGuideIsNotReplayed
     EXPECT_FALSE(isShowing());
     EXPECT_TRUE(DB::User().GuideRecord().guideList.empty());
     EXPECT_EQ(coins(), before);
+}
+
+TEST_F(GuideTest, AStepInTheWorldPlacesOnlyThePartsItHas) {
+    request({.type = {"world"}, .sendNum = {0}});
+    ASSERT_TRUE(isShowing());
+    EXPECT_FALSE(guide->dialogRandom->gameObject().activeSelf() ||
+                 guide->dialogRandomFinger->gameObject().activeSelf());
+    EXPECT_EQ(playtest::textOf(guide->dialogText->gameObject()), "Claim");
+    player.tap(playtest::pointOn(guide->clickRect->gameObject()));
+    EXPECT_THAT(guide->guideEndList, ElementsAre(11));
+    EXPECT_FALSE(isShowing());
 }
 
 }  // namespace

@@ -2,12 +2,18 @@
 #include "boot/asset_manager.h"
 #include "boot/ui_manager.h"
 #include "config/config_manager.h"
+#include "config/economy_tables.h"
+#include "config/ids.h"
+#include "core/event_bus.h"
 #include "data/common_tools.h"
 #include "engine/platform/analytics.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "ui/home_test.h"
 #include "ui/meta/chests/ui_box_opening_arg.h"
+#include "ui/meta/heroes/hero_facts.h"
 #include "ui/meta/heroes/ui_hero.h"
+#include "ui/meta/shop/shop_obj.h"
 
 namespace game {
 namespace {
@@ -32,6 +38,40 @@ TEST_F(HeroesAndShopTest, AHeroAtItsLastLevelHasNothingLeftToBuy) {
     player.tap("infoBtn");
     player.until("UIHeroDes/Source");
     EXPECT_FALSE(sees("upBtn"));
+}
+
+TEST_F(HeroesAndShopTest, ACardHiddenAgainAndAgainLeavesTheOtherCardsOfItsQualityTheirBackground) {
+    goHome();
+    openTab("HeroesTab");
+    const auto groundOf = [](const Handle<GameObject>& card) { return card->find<Image>("Face/Ground")->sprite(); };
+    const Handle<GameObject> hidden = player.until("Lineup/UIHeroObj[0]");
+    const Handle<GameObject> kept = player.until("Lineup/UIHeroObj[1]");
+    const SpritePtr ground = groundOf(kept);
+    ASSERT_TRUE(ground);
+    ASSERT_EQ(groundOf(hidden), ground);
+
+    // Drawn once, and hidden more often than that.
+    for (int times = 0; times < 3; ++times) {
+        hidden->setActive(false);
+        hidden->setActive(true);
+    }
+    EXPECT_EQ(groundOf(kept), ground);
+    hidden->get<UIHeroObj>()->init(102);
+    EXPECT_EQ(groundOf(hidden), ground);
+}
+
+TEST_F(HeroesAndShopTest, ACardRedrawsRightOnAChangeThatNamesSeveralOfItsCosts) {
+    goHome();
+    give("mat=101_999|mat=1_99999");
+    openTab("HeroesTab");
+    ASSERT_TRUE(sees("Lineup/UIHeroObj[0]/Arrow"));
+
+    // Both the hero's cards and the gold of its next level.
+    give(fmt::format("mat=101_-5|mat=1_-{}", held(MaterialId::Gold)));
+    const int level = DB::Hero().GetHeroLevel(101);
+    EXPECT_EQ(read("Lineup/UIHeroObj[0]/Progress"),
+              fmt::format("{}/{}", held(101), HeroFacts::cardsAt(101, level).value_or(0)));
+    EXPECT_FALSE(sees("Lineup/UIHeroObj[0]/Arrow"));
 }
 
 TEST_F(HeroesAndShopTest, AnEmptySlotIsBlankAndTakesTheNextHeroWithoutASwap) {
@@ -143,6 +183,19 @@ TEST_F(HeroesAndShopTest, AnUpgradeAndAChestCountTowardTheirTasksAndAreReported)
     EXPECT_EQ(DB::Task().getTaskSign("cardUpgrade"), 1);
     EXPECT_EQ(DB::Task().getTaskSign("shopBox"), 1);
     EXPECT_THAT(*events, testing::ContainsRegex("\"Hero\".*Hero_LevelUp.*\"Store\".*Box_Open"));
+}
+
+TEST_F(HeroesAndShopTest, ALockedRowOfTheShopOffersItsFirstReward) {
+    content.write("Csv/ShopConfig.csv", "1,,,mat=4_-1,locked,,mat=1_5#mat=1_6#mat=1_7\n2,,,mat=4_-1,,,mat=1_2\n");
+    content.write("Csv/CommonCDConfig.csv",
+                  assets().read("Csv/CommonCDConfig.csv") + "99,locked,0,0,0,3,True,LevelOpen|>=|9,locked\n");
+    goHome();
+    openTab("ShopTab");
+    ASSERT_FALSE(DB::CommonCD().getCommonCD("locked"));
+
+    const Handle<shopObj> cell = player.until("Deals")->getInChildren<shopObj>();
+    spawn(cell->init(GetConfig<ShopConfigTable>()->GetRowData(1)));
+    EXPECT_EQ(cell->gameObject().find<Label>("Name")->text(), "5");
 }
 
 TEST_F(HeroesAndShopTest, TheShopSkipsALockedDealAndStopsUnlimitedOnesAtSix) {

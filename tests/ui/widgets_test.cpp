@@ -3,6 +3,7 @@
 #include "config/conditions.h"
 #include "config/ids.h"
 #include "core/event_bus.h"
+#include "core/static_data.h"
 #include "data/common_tools.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "ui/home_test.h"
 #include "ui/meta/home/level_map_scroll.h"
+#include "ui/widgets/award_obj.h"
 #include "ui/widgets/new_pay_btn.h"
 #include "ui/widgets/res_obj.h"
 #include "ui/widgets/res_obj2.h"
@@ -117,6 +119,40 @@ TEST_F(WidgetsTest, APayButtonDrawsTheCostInForceAndFollowsTheHoldings) {
     EXPECT_FALSE(button->BtnBg->material);
 }
 
+TEST_F(WidgetsTest, APayButtonWithoutTheCountdownOfItsStateOrAClockToShowItStillDrawsThatState) {
+    // One feature cools down after a use, the other is in its show window.
+    content.write("Csv/CommonCDConfig.csv", assets().read("Csv/CommonCDConfig.csv") +
+                                                "98,cool,0,0,60,2,True,,cool\n99,window,100,0,0,3,False,,window\n");
+    showStage(R"(<object name="Open" size="10"/>
+        <object name="Cool" from="UI/UICommon/newPayBtn" award="mat=1_1" feature="cool" pos="-250 0"/>
+        <object name="Window" from="UI/UICommon/newPayBtn" award="mat=1_1" feature="window" pos="250 0"
+                newPayBtn.showObj="Open"/>)");
+    struct Case {
+        const char *button, *timer;
+        int coins;  // for a tap once its countdown is gone
+    };
+    for (const Case& feature : {Case{"Cool", "coolcd", 0}, {"Window", "windowshowcd", 1}}) {
+        const std::string name = std::string("Stage/") + feature.button;
+        const Handle<newPayBtn> button = player.until(name)->get<newPayBtn>();
+        const auto coinsForATap = [&] {
+            const int before = held(MaterialId::Gold);
+            player.tap(name);
+            return held(MaterialId::Gold) - before;
+        };
+        coinsForATap();
+        const Handle<GameObject> clock = std::exchange(button->cdObj, nullptr);
+        button->show();
+        EXPECT_EQ(coinsForATap(), feature.coins) << feature.button;
+
+        button->cdObj = clock;
+        ASSERT_TRUE(StaticData::Instance().timeList.erase(feature.timer)) << feature.button;
+        button->show();
+        EXPECT_FALSE(clock->activeSelf()) << feature.button;
+        EXPECT_TRUE(sees("Stage/Open")) << feature.button;
+        EXPECT_EQ(coinsForATap(), feature.coins) << feature.button;
+    }
+}
+
 TEST_F(WidgetsTest, ACounterLagsBehindFlyingIconsAndEndsOnTheHolding) {
     showStage(R"(<object name="Keys" from="UI/UICommon/resObj" material="21" resObj.flyMaxNum="4"/>)");
     std::vector<int> shown;
@@ -129,6 +165,56 @@ TEST_F(WidgetsTest, ACounterLagsBehindFlyingIconsAndEndsOnTheHolding) {
 
     fly("mat=21_-3");
     EXPECT_EQ(read("Stage/Keys"), "4");
+}
+
+TEST_F(WidgetsTest, ATimerChangeOnACounterThatHasNoSuchTimerStartsItAndShowsTheAmountBesideIt) {
+    // Wooden keys, given a store of 30. Neither kind of key has a timer of its own.
+    std::string materials = assets().read("Csv/MaterialConfig.csv");
+    const std::string wooden = "Opens a wooden chest in the shop.,,,0,";
+    materials.replace(materials.find(wooden), wooden.size(), "Opens a wooden chest in the shop.,,,30,");
+    content.write("Csv/MaterialConfig.csv", materials);
+    showStage(R"(<object name="Wooden" from="UI/UICommon/resObj" material="21" pos="-300 0">
+                   <resObj imgText="Text" bgText="Refill"/><object name="Refill" from="UI/Kit/Text"/>
+                 </object>
+                 <object name="Silver" from="UI/UICommon/resObj" material="22" pos="300 0">
+                   <resObj imgText="Text" bgText="Refill"/><object name="Refill" from="UI/Kit/Text"/>
+                 </object>)");
+    struct Case {
+        const char *counter, *change, *amount, *countdown;
+    };
+    for (const Case& timer :
+         {Case{"Wooden", "matcd=21_480", "0", "08:00"}, {"Silver", "matlimit=22_600", "∞", "10:00"}}) {
+        const std::string counter = std::string("Stage/") + timer.counter;
+        ASSERT_FALSE(DB::Mat().getMat(player.until(counter)->get<resObj>()->materialId.front())->timeDes);
+        EXPECT_FALSE(sees(counter + "/Text")) << timer.change;
+
+        GEM().OnEvent(GameEventEnum::ResUpdate, CommonTools::splitReduce(timer.change));
+        EXPECT_EQ(read(counter + "/Text"), timer.amount) << timer.change;
+        EXPECT_EQ(read(counter + "/Refill"), timer.countdown) << timer.change;
+    }
+}
+
+TEST_F(WidgetsTest, AnIconNamesOnlyWhatHasAMaterialRowAndAQualityCardWithNoCandidatesListsNone) {
+    showStage(R"(<object name="Icon" from="UI/UICommon/awardObj" awardObj.nameText="Name" awardObj.textDes="About">
+                   <object name="Name" from="UI/Kit/Text"/><object name="About" from="UI/Kit/Text"/>
+                 </object>)");
+    const Handle<awardObj> icon = player.until("Stage/Icon")->get<awardObj>();
+    struct Case {
+        const char* entry;
+        bool named;
+    };
+    // A card bag and a chest whose ids are materials too, and a chest whose id is none.
+    for (const Case& entry :
+         {Case{"mat=1_5", true}, {"card=31_1", true}, {"box=40002_2", true}, {"box=1001_2", false}}) {
+        icon->init(CommonTools::splitReduce(entry.entry).front());
+        EXPECT_EQ(read("Icon/Name").empty(), !entry.named) << entry.entry;
+        EXPECT_EQ(read("Icon/About").empty(), !entry.named) << entry.entry;
+    }
+
+    StaticData::Instance().canSelectHero.clear();
+    icon->init(CommonTools::splitReduce("mat=32_1").front());
+    player.tap("Stage/Icon");
+    EXPECT_TRUE(player.until("UIBoxDes/Candidates")->children().empty());
 }
 
 TEST_F(WidgetsTest, ABattleCounterAddsUpUnevenSharesAndIsDeafOnceDisabled) {

@@ -2,22 +2,23 @@
 
 # Heroes -------------------------------------------------------------------------------------------------------------
 
-# At level 1 and grade 1: damage, seconds between attacks, range. A board cell is 1.58 across. Heroes who reach only
-# one column, or only a short way, hit harder than those who are always busy.
+# At level 1 and grade 1: damage, seconds between attacks, range, and the damage gained by each merge. A board cell is
+# 1.58 across. Heroes who reach only one column, or only a short way, hit harder than those who are always busy. Those
+# who hit a crowd gain less by a merge, so that a board of them alone, which merges fastest, does not carry a chapter.
 HERO_STATS = {
-    101: (30, 0.90, 2.6),  # swordsman
-    102: (22, 0.55, 12.0),  # archer
-    103: (28, 0.95, 12.0),  # witch
-    104: (24, 1.55, 4.6),  # bomber
-    105: (24, 0.80, 5.5),  # hunter
-    106: (11, 2.10, 3.4),  # flame dragon: each breath hits four times
-    107: (36, 1.20, 3.4),  # golden dragon
-    108: (40, 0.85, 3.2),  # cat
-    109: (50, 1.35, 4.0),  # striker
+    101: (25, 0.90, 2.6, 2.15),  # swordsman
+    102: (24, 0.55, 12.0, 2.15),  # archer
+    103: (28, 0.95, 12.0, 2.15),  # witch
+    104: (32, 1.55, 4.6, 1.8),  # bomber
+    105: (31, 0.80, 4.6, 1.75),  # hunter
+    106: (16, 2.10, 3.4, 1.65),  # flame dragon: each breath hits four times
+    107: (34, 1.20, 3.4, 1.7),  # golden dragon
+    108: (40, 0.85, 3.2, 2.15),  # cat
+    109: (68, 1.35, 4.0, 2.2),  # striker
 }
 LEVEL_DAMAGE_GROWTH = 1.12
-# Above 2, so that a merge is always a gain.
-GRADE_DAMAGE_GROWTH = 2.15
+# Each grade also takes this share off the seconds between attacks. So a merge adds damage for the heroes who grow by 2
+# or more; for those who hit a crowd it gives a little up, for the free slot and the box that it brings.
 GRADE_INTERVAL_CUT = 0.03
 
 # Cards to unlock a common hero, then to reach each later level. Rarer heroes need a share of that.
@@ -51,8 +52,8 @@ def bar_experience(level):
 # times a ramp from the first wave to the last. So 1.0 is a close fight for level-1 heroes, and each hero level is
 # worth LEVEL_DAMAGE_GROWTH.
 
-ROUND_DIFFICULTY = [0.50, 0.68, 0.85, 1.02, 1.22, 1.45, 1.70, 2.00, 2.35, 2.75, 3.20, 3.70]
-ENDLESS_DIFFICULTY = [1.0, 1.8, 3.0]
+ROUND_DIFFICULTY = [0.50, 1.20, 1.90, 2.70, 3.00, 4.60, 5.50, 6.40, 7.40, 8.40, 9.50, 10.60]
+ENDLESS_DIFFICULTY = [2.7, 5.6, 8.5]
 FIRST_WAVE_RAMP = 0.40
 # The damage a second that one bought hero really lands, idle time included.
 LANDED_DAMAGE_PER_HERO = 9

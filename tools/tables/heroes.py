@@ -14,7 +14,7 @@ def level_cards(hero, level):
 
 def level_row(hero, level):
     hero_id = int(hero["Id"])
-    damage, interval, reach = balance.HERO_STATS[hero_id]
+    damage, interval, reach, _ = balance.HERO_STATS[hero_id]
     return dict(
         Id=hero_id * 1000 + level,
         HeroId=hero_id,
@@ -37,7 +37,7 @@ def grade_row(hero, grade):
         Id=hero_id * 100 + grade,
         HeroId=hero_id,
         Grade=grade,
-        AttackRatio=balance.GRADE_DAMAGE_GROWTH ** (grade - 1),
+        AttackRatio=balance.HERO_STATS[hero_id][3] ** (grade - 1),
         AttackSpeedRatio=-balance.GRADE_INTERVAL_CUT * (grade - 1),
         Sprite=f"Assets/GameObj/Hero/{art}/{art}_{gear}.prefab",
         FightPrefab=f"Assets/GameObj/Hero/{art}/{art}_attack.prefab",

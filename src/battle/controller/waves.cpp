@@ -183,8 +183,12 @@ void GameController::spawnRequested() {
 
     for (const createEnemyView& request : _createEnemyList) {
         if (canCreateEnelCol.empty()) canCreateEnelCol = hadCreateEnemCol;
-        const int column = canCreateEnelCol.empty() ? 0 : takeRandom(canCreateEnelCol);
-        ListExtend::AddUnique(hadCreateEnemCol, column);
+        // With no column allowed at all, the first is used without counting as taken.
+        int column = 0;
+        if (!canCreateEnelCol.empty()) {
+            column = takeRandom(canCreateEnelCol);
+            ListExtend::AddUnique(hadCreateEnemCol, column);
+        }
         const Row<EnemyConfig> enemy = GetConfig<EnemyConfigTable>()->GetRowData(request.EnemyId);
         realCreateEnemy(enemy, request.hpPercent, request.attackPercent,
                         enemy->Type == kBossEnemyType ? kBossColumn : column);

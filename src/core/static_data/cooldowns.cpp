@@ -30,6 +30,19 @@ int fullUses(const CommonCDConfig& row) {
     return row.Count == 0 ? kUnlimitedUses : row.Count;
 }
 
+// Nothing waits longer than its row allows from now. An end further off was set before the clock went back, and would
+// otherwise lock the feature for as long as the clock was set back.
+void pullIn(CommonCDArg& feature, const CommonCDConfig& row) {
+    const std::int64_t now = gameClock();
+    const auto atMost = [](std::int64_t& end, std::int64_t latest) {
+        if (end != kNotRunning && end > latest) end = latest;
+    };
+    atMost(feature.cdEndTime, now + row.Cd);
+    atMost(feature.showEndTime, now + row.ShowTime);
+    atMost(feature.hideEndTime, now + row.HideTime);
+    atMost(feature.tomorrowTime, Tools::calTomorrow(now, 0));
+}
+
 }  // namespace
 
 // Listing comes first: an overdue countdown expires inside the event, and its expiry unlists or replaces it.
@@ -62,6 +75,7 @@ void StaticData::allCommonCD() {
 void StaticData::CommonCD(const std::string& oneIndex, bool onlyCanRe) {
     const Record<CommonCDArg> feature = DB::CommonCD().getCommonCD(oneIndex);
     if (!feature) return;
+    if (const Row<CommonCDConfig> row = rowOf(*feature)) pullIn(*feature, *row);
     const auto expiry = [&](void (StaticData::*step)(const std::string&)) {
         return Action<>(this, [this, step, oneIndex] { (this->*step)(oneIndex); });
     };

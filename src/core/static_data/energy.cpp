@@ -31,6 +31,20 @@ struct Energy {
         return numbers[index];
     }
 
+    // A timer that ends further off than it was given would otherwise hold back the next step, or give unlimited
+    // energy, for as long as the clock was set back.
+    void pullInTimers() const {
+        if (!holding->timeDes) return;
+        bool changed = false;
+        for (auto& [kind, timer] : *holding->timeDes) {
+            const std::int64_t latest = gameClock() + timer.secondsLeft(gameClock());
+            if (timer.endTime <= latest) continue;
+            timer.endTime = latest;
+            changed = true;
+        }
+        if (changed) DB::Mat().Contents.Set(holding->id, holding);
+    }
+
     void scheduleFirstStep() const {
         holding->timer(kRegenerationTimer) = {.timeCD = stepSeconds(), .endTime = gameClock() + stepSeconds()};
         DB::Mat().Contents.Set(holding->id, holding);
@@ -43,6 +57,7 @@ struct Energy {
 void StaticData::calHp() {
     const Energy energy;
     if (!energy.row) return;
+    energy.pullInTimers();
     int gain = 0;
     std::int64_t due = energy.stepDue() != 0 ? energy.stepDue() : gameClock();
     while (due < gameClock() && energy.holding->count + gain < energy.row->MaxNum) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/base/error.h"
 #include "engine/render/sprite.h"
@@ -11,7 +12,7 @@ namespace engine {
 namespace {
 using ScreenVertex = DrawList::ScreenVertex;
 
-constexpr float kFlat = 1e-4f;
+constexpr float kFlat = DrawList::kFlat;
 
 // Each of the four sides of a clip adds at most one corner to a convex quad; the rest is room for rounding.
 struct Polygon {
@@ -104,14 +105,6 @@ void DrawList::setTransform(const Mat4& localToWorld) {
                    std::sqrt(axisY_.x * axisY_.x + axisY_.y * axisY_.y) / w};
 }
 
-Vec2 DrawList::project(Vec2 local) const {
-    const float w = std::max(origin_.z + axisX_.z * local.x + axisY_.z * local.y, kFlat);
-    const Vec2 point{origin_.x + axisX_.x * local.x + axisY_.x * local.y,
-                     origin_.y + axisX_.y * local.x + axisY_.y * local.y};
-    // Only a perspective camera pays for the division.
-    return w == 1 ? point : point / w;
-}
-
 bool DrawList::isUpright() const {
     const float skew = std::abs(axisX_.y) + std::abs(axisY_.x) + std::abs(axisX_.z) + std::abs(axisY_.z);
     return skew + std::abs(axisX_.x + axisY_.y) < kFlat * axisX_.x;
@@ -121,18 +114,21 @@ bool DrawList::shouldSnap() const {
     return snapping_ && isUpright() && std::abs(pixelScale_.x - atlas_->screenScale()) < 1e-3f;
 }
 
-DrawList::Bounds DrawList::boundsOf(const Rect& rect) const {
-    const Vec2 a = project({rect.x, rect.y});
-    const Vec2 b = project({rect.x + rect.width, rect.y});
-    const Vec2 c = project({rect.x + rect.width, rect.y + rect.height});
-    const Vec2 d = project({rect.x, rect.y + rect.height});
+DrawList::Corners DrawList::cornersOf(const Rect& rect) const {
+    const float right = rect.x + rect.width;
+    const float top = rect.y + rect.height;
+    return {project({rect.x, rect.y}), project({right, rect.y}), project({right, top}), project({rect.x, top})};
+}
+
+DrawList::Bounds DrawList::boundsOf(const Corners& corners) {
+    const auto& [a, b, c, d] = corners;
     return {std::min({a.x, b.x, c.x, d.x}), std::min({a.y, b.y, c.y, d.y}), std::max({a.x, b.x, c.x, d.x}),
             std::max({a.y, b.y, c.y, d.y})};
 }
 
 void DrawList::pushClip(const Rect& rect) {
     const Bounds outer = clips_.back();
-    const Bounds inner = boundsOf(rect);
+    const Bounds inner = boundsOf(cornersOf(rect));
     clips_.push_back({std::max(outer.left, inner.left), std::max(outer.top, inner.top),
                       std::min(outer.right, inner.right), std::min(outer.bottom, inner.bottom)});
 }
@@ -143,8 +139,11 @@ void DrawList::popClip() {
 }
 
 bool DrawList::isVisible(const Rect& rect) const {
+    return isVisible(boundsOf(cornersOf(rect)));
+}
+
+bool DrawList::isVisible(const Bounds& bounds) const {
     const Bounds& clip = clips_.back();
-    const Bounds bounds = boundsOf(rect);
     return std::max(bounds.left, clip.left) < std::min(bounds.right, clip.right) &&
            std::max(bounds.top, clip.top) < std::min(bounds.bottom, clip.bottom);
 }
@@ -168,10 +167,12 @@ void DrawList::fillRect(const Rect& rect, const Paint& paint) {
 }
 
 void DrawList::drawSprite(const Sprite& sprite, const Rect& rect, const Paint& paint) {
-    if (paint.tint.a <= 0 || !isVisible(rect)) return;
+    if (paint.tint.a <= 0) return;
+    const Corners corners = cornersOf(rect);
+    if (!isVisible(boundsOf(corners))) return;
     const float scale = std::max(std::abs(rect.width) * pixelScale_.x / sprite.size().x,
                                  std::abs(rect.height) * pixelScale_.y / sprite.size().y);
-    addPicture(sprite.region(*atlas_, scale, paint.grey), rect, premultiply(paint), shouldSnap());
+    addPicture(sprite.region(*atlas_, scale, paint.grey), corners, premultiply(paint), shouldSnap());
 }
 
 void DrawList::drawSliced(const Sprite& sprite, const Rect& rect, const Paint& paint, float borderScale) {
@@ -222,18 +223,49 @@ float DrawList::rasterScale(const Sprite& sprite, std::span<const Vertex> vertic
 void DrawList::drawTriangles(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices,
                              const Paint& paint) {
     if (indices.empty() || paint.tint.a <= 0) return;
+    int lowest = indices.front(), highest = indices.front();
     for (const int index : indices) {
         if (static_cast<std::size_t>(index) >= vertices.size())
             fail("a mesh of {} vertices has no vertex {}", vertices.size(), index);
+        lowest = std::min(lowest, index);
+        highest = std::max(highest, index);
     }
     const AtlasRegion region =
         sprite ? sprite->region(*atlas_, rasterScale(*sprite, vertices, indices), paint.grey) : whiteRegion();
     projected_.clear();
+    Bounds bounds{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                  std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    float sum = 0;
+    // Neighbouring corners mostly share their colour, and the premultiplied pixel with it.
+    const Vertex* lastColored = nullptr;
+    Pixel pixel{};
     for (const Vertex& vertex : vertices) {
         const Vec2 point = project(vertex.position);
+        if (!lastColored || !(vertex.color == lastColored->color)) {
+            pixel = premultiply({vertex.color * paint.tint, paint.grey, paint.additive});
+            lastColored = &vertex;
+        }
         projected_.push_back({point.x, point.y, lerpClamped(region.left, region.right, vertex.uv.x),
-                              lerpClamped(region.bottom, region.top, vertex.uv.y),
-                              premultiply({vertex.color * paint.tint, paint.grey, paint.additive})});
+                              lerpClamped(region.bottom, region.top, vertex.uv.y), pixel});
+        bounds = {std::min(bounds.left, point.x), std::min(bounds.top, point.y), std::max(bounds.right, point.x),
+                  std::max(bounds.bottom, point.y)};
+        sum += point.x + point.y;
+    }
+
+    // All inside the clip: the triangles go in as they are, sharing their corners. A batch's vertices must run from
+    // its first index to its last, so the mesh must begin with its lowest and end with its highest.
+    const Bounds& clip = clips_.back();
+    const bool inside = bounds.left >= clip.left && bounds.right <= clip.right && bounds.top >= clip.top &&
+                        bounds.bottom <= clip.bottom;
+    if (inside && std::isfinite(sum) && indices.size() % 3 == 0 && lowest == indices.front() &&
+        highest == indices.back()) {
+        if (batches_.empty() || batches_.back().page != region.page)
+            batches_.push_back({region.page, static_cast<int>(indices_.size()), 0});
+        const int first = static_cast<int>(vertices_.size());
+        vertices_.insert(vertices_.end(), projected_.begin(), projected_.end());
+        for (const int index : indices) indices_.push_back(first + index);
+        batches_.back().indexCount += static_cast<int>(indices.size());
+        return;
     }
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const ScreenVertex triangle[] = {projected_[indices[i]], projected_[indices[i + 1]],
@@ -256,18 +288,19 @@ void DrawList::drawScreenQuad(const AtlasRegion& region, float left, float top, 
 }
 
 void DrawList::addPicture(const AtlasRegion& region, const Rect& rect, Pixel color, bool snap) {
-    const auto corner = [&](float x, float y, float u, float v) {
-        Vec2 point = project({x, y});
+    addPicture(region, cornersOf(rect), color, snap);
+}
+
+void DrawList::addPicture(const AtlasRegion& region, const Corners& corners, Pixel color, bool snap) {
+    const auto corner = [&](Vec2 point, float u, float v) {
         // A hair past the half, so that both edges of something centred on a half pixel round the same way.
         if (snap) point = glm::floor(point + 0.51f);
         return ScreenVertex{point.x, point.y, u, v, color};
     };
-    const float right = rect.x + rect.width;
-    const float top = rect.y + rect.height;
-    const ScreenVertex corners[] = {
-        corner(rect.x, rect.y, region.left, region.bottom), corner(right, rect.y, region.right, region.bottom),
-        corner(right, top, region.right, region.top), corner(rect.x, top, region.left, region.top)};
-    addPolygon(region.page, corners);
+    const ScreenVertex quad[] = {
+        corner(corners[0], region.left, region.bottom), corner(corners[1], region.right, region.bottom),
+        corner(corners[2], region.right, region.top), corner(corners[3], region.left, region.top)};
+    addPolygon(region.page, quad);
 }
 
 // Clipping here, not with the device's scissor, lets a scroll view share its draw call with all around it.

@@ -2,6 +2,8 @@
 // units, y up; the list projects, clips and batches. It needs no graphics device.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -27,6 +29,9 @@ struct Vertex {
 
 class DrawList {
 public:
+    // Nearer than this to nothing counts as nothing: a perspective divisor, a sum of borders.
+    static constexpr float kFlat = 1e-4f;
+
     // Pixels from the top left of the target, as graphics devices want them.
     struct ScreenVertex {
         float x, y, u, v;
@@ -71,7 +76,13 @@ public:
 
     // Under the current transform: a local point in target pixels from the top left, the pixels to a local unit along
     // each axis, and whether things are neither turned, mirrored nor stretched.
-    Vec2 project(Vec2 local) const;
+    Vec2 project(Vec2 local) const {
+        const float w = std::max(origin_.z + axisX_.z * local.x + axisY_.z * local.y, kFlat);
+        const Vec2 point{origin_.x + axisX_.x * local.x + axisY_.x * local.y,
+                         origin_.y + axisX_.y * local.x + axisY_.y * local.y};
+        // Only a perspective camera pays for the division.
+        return w == 1 ? point : point / w;
+    }
     Vec2 pixelScale() const { return pixelScale_; }
     bool isUpright() const;
 
@@ -90,10 +101,16 @@ private:
         float left, top, right, bottom;
     };
 
-    Bounds boundsOf(const Rect& rect) const;
+    // A rectangle's corners on the target, in the order (left, bottom), (right, bottom), (right, top), (left, top).
+    using Corners = std::array<Vec2, 4>;
+
+    Corners cornersOf(const Rect& rect) const;
+    static Bounds boundsOf(const Corners& corners);
+    bool isVisible(const Bounds& bounds) const;
     AtlasRegion whiteRegion() const;
     float rasterScale(const Sprite& sprite, std::span<const Vertex> vertices, std::span<const int> indices) const;
     void addPicture(const AtlasRegion& region, const Rect& rect, Pixel color, bool snap);
+    void addPicture(const AtlasRegion& region, const Corners& corners, Pixel color, bool snap);
     bool shouldSnap() const;
     void addPolygon(int page, std::span<const ScreenVertex> polygon);
     void addClipped(int page, std::span<const ScreenVertex> polygon);

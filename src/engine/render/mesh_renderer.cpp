@@ -1,5 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <iterator>
+
 #include "engine/assets/assets.h"
 #include "engine/scene/fields.h"
 
@@ -12,10 +14,13 @@ void Mesh::clear() {
 
 void Mesh::addQuad(const Rect& rect, const Rect& uv, const Color& color) {
     const int first = static_cast<int>(vertices.size());
-    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-        vertices.push_back({rect.min() + rect.size() * corner, uv.min() + uv.size() * corner, color});
-    }
-    for (const int corner : {0, 2, 1, 1, 2, 3}) indices.push_back(first + corner);
+    const auto corner = [&](Vec2 at) {
+        return Vertex{rect.min() + rect.size() * at, uv.min() + uv.size() * at, color};
+    };
+    const Vertex corners[] = {corner({0, 0}), corner({1, 0}), corner({0, 1}), corner({1, 1})};
+    vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
+    const int quad[] = {first, first + 2, first + 1, first + 1, first + 2, first + 3};
+    indices.insert(indices.end(), std::begin(quad), std::end(quad));
 }
 
 void MeshRenderer::fields(Fields& f) {

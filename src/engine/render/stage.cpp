@@ -1,6 +1,8 @@
 #include "engine/render/stage.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <tuple>
 
 #include "engine/base/global.h"
@@ -15,6 +17,21 @@ namespace engine {
 namespace {
 // Small enough that height only decides between things at the same distance.
 constexpr float kDistancePerHeight = 1e-3f;
+
+// Two signed numbers as one unsigned that sorts as they do, the first before the second.
+std::uint64_t pair(std::int32_t first, std::uint32_t second) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(first) ^ 0x8000'0000u) << 32 | second;
+}
+
+std::uint32_t offset(std::int32_t value) {
+    return static_cast<std::uint32_t>(value) ^ 0x8000'0000u;
+}
+
+// A number, not NaN, as an unsigned that sorts as it does; the two zeros are alike.
+std::uint32_t orderedBits(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value == 0 ? 0.0f : value);
+    return bits & 0x8000'0000u ? ~bits : bits | 0x8000'0000u;
+}
 
 bool sees(const Camera* camera, const Renderer& renderer) {
     if (renderer.isOverlay()) return !camera;
@@ -56,8 +73,8 @@ void Stage::drawPass(const Camera* camera) {
         if (renderer && sees(camera, *renderer)) enqueue(*renderer, renderer, groupOver(&renderer->gameObject()));
     }
     std::ranges::sort(queue_, [](const Entry& a, const Entry& b) {
-        return std::tie(a.group, a.layer, a.order, a.nearness, a.number) <
-               std::tie(b.group, b.layer, b.order, b.nearness, b.number);
+        return std::tie(a.groupAndLayer, a.orderAndNearness, a.number) <
+               std::tie(b.groupAndLayer, b.orderAndNearness, b.number);
     });
     list_.setView(camera ? camera->worldToScreenMatrix() : Mat4(1));
     drawGroup(kNoGroup);
@@ -67,8 +84,9 @@ int Stage::enqueue(const Sorted& sorted, Renderer* renderer, int group) {
     const Vec3 position(sorted.gameObject().worldMatrix()[3]);
     const float distance = glm::dot(position, forward_) + (sorted.sortByY ? position.y * kDistancePerHeight : 0);
     const int number = static_cast<int>(queue_.size());
-    queue_.push_back({group, sorted.sortingLayerIndex(), sorted.sortingOrder, std::isnan(distance) ? 0 : -distance,
-                      number, renderer});
+    const float nearness = std::isnan(distance) ? 0 : -distance;
+    queue_.push_back({group, pair(group, offset(sorted.sortingLayerIndex())),
+                      pair(sorted.sortingOrder, orderedBits(nearness)), number, renderer});
     return number;
 }
 

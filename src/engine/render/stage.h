@@ -2,6 +2,8 @@
 // somebody asks for a picture, and drawing changes nothing in the game.
 #pragma once
 
+#include <cstdint>
+
 #include <unordered_map>
 #include <vector>
 
@@ -39,11 +41,12 @@ private:
     static constexpr int kNoGroup = -1;
 
     // A renderer, or a group of entries, in the queue of one camera.
+    // They paint by group, layer, order, nearness and number; the first four are packed into two keys that compare
+    // alike, which keeps the sort of a crowded field cheap.
     struct Entry {
         int group;
-        int layer;
-        int order;
-        float nearness;
+        std::uint64_t groupAndLayer;
+        std::uint64_t orderAndNearness;
         int number;
         Renderer* renderer;
     };

@@ -34,7 +34,10 @@ void GameObject::link(GameObject* parent, Scene& scene) {
 }
 
 void GameObject::unlink() {
-    std::erase(siblings(), this);
+    // An object is among its siblings once; under a crowded parent, those that come and go came mostly of late.
+    auto& list = siblings();
+    const auto found = std::find(list.rbegin(), list.rend(), this);
+    if (found != list.rend()) list.erase(std::next(found).base());
     if (parent_) parent_->notify(&Component::onChildrenChanged, "onChildrenChanged");
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/label.h"
 
+#include "engine/base/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/fields.h"
 
@@ -79,7 +80,13 @@ void Label::show(std::string_view text) {
 }
 
 void Label::showEntry() {
-    if (!key_.empty()) show(localization().text(table_, key_, variables_));
+    if (key_.empty()) return;
+    // Said here, where the object that names the text is known.
+    if (!localization().table(table_)->find(key_)) {
+        logError("{}: the string table {} has no text \"{}\"", gameObject().path(), table_, key_);
+        return show(key_);
+    }
+    show(localization().text(table_, key_, variables_));
 }
 
 }  // namespace engine

@@ -49,6 +49,7 @@ void Enemy::Init(Row<EnemyConfig> config, int col) {
     tellAI(&IEnemyAI::OnStartFight);
     _resistanceSet.Init(*_config);
     if (!_config->AppearBubble.empty()) EnemyTextBubble::Create(_config->AppearBubble, this, kAppearBubbleSeconds);
+    // Both: a rate computed in the last life is not to be reported in this one.
     _preSpeedRate = _speedRate = SpeedRate();
 }
 

@@ -15,6 +15,7 @@
 #include "ui/widgets/common_screens.h"
 #include "ui/widgets/entry_kind.h"
 #include "ui/widgets/flying_counter.h"
+#include "ui/widgets/material_tags.h"
 #include "ui/widgets/pooled_children.h"
 #include "util/number_tools.h"
 
@@ -23,9 +24,9 @@ namespace {
 
 constexpr const char* kContentsScreen = "UI/UICommon/UIBoxDes";
 
-// The id of a card bag or a chest is no material's.
+// Looked up under the entry's id whatever its kind: card bags and chests have material rows of the same id that name
+// them. An id without a row leaves the name and description empty.
 Row<MaterialConfig> materialOf(const reduceArg& entry) {
-    if (kindHas(entry, "card") || kindHas(entry, "box")) return nullptr;
     return GetConfig<MaterialConfigTable>()->GetRowData(entry.id);
 }
 
@@ -57,7 +58,7 @@ void awardObj::init(const reduceArg& entry, bool showCount, const std::string& r
     }
 
     const Row<MaterialConfig> material = materialOf(entry);
-    showFrame(resImg2 && kindHas(entry, "mat") && Tools::Contains(material->Find, "heroCard"));
+    showFrame(resImg2 && kindHas(entry, "mat") && isTagged(entry.id, "heroCard"));
     if (nameText) nameText->setText("");
     if (nameText && material) bindKey(nameText, material->MatShowName);
     text->setText(entry.count.toString());
@@ -73,7 +74,7 @@ void awardObj::showOwnPicture() {
     StaticData& hub = StaticData::Instance();
     if (kindHas(reduce, "mat")) {
         resImg->setSprite(hub.matSpr.at(reduce.id));
-        if (!Tools::Contains(materialOf(reduce)->Find, "QualityCard")) return;
+        if (!isTagged(reduce.id, "QualityCard")) return;
         if (resObjTips) resObjTips->setActive(true);
         onTap([&hub, id = reduce.id] { UIManager::Instance().ShowUI(kContentsScreen, hub.canSelectHero.valueOr(id)); });
     } else if (kindHas(reduce, "card")) {

@@ -31,9 +31,10 @@ void drawAmount(const reduceArg& entry, const Handle<Label>& label, bool withUni
     label->setText(withUnit ? Tools::NumUnit(amount) : amount.toString());
 }
 
+// Null for a picture that could not be loaded, which has been reported then.
 SpritePtr iconOf(const reduceArg& entry) {
-    if (kindHas(entry, "mat")) return StaticData::Instance().matSpr.at(entry.id);
-    if (kindHas(entry, "ad")) return StaticData::Instance().adSpr.at(entry.id);
+    if (kindHas(entry, "mat")) return StaticData::Instance().matSpr.valueOr(entry.id);
+    if (kindHas(entry, "ad")) return StaticData::Instance().adSpr.valueOr(entry.id);
     return nullptr;
 }
 

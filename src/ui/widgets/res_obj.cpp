@@ -102,7 +102,7 @@ void resObj::showTimers(int index) {
         if (!unlimited && !Tools::Contains(kind, "cd")) continue;
         imgText.at(index)->setText(unlimited ? "∞" : toText(copy.count, "G0"));
 
-        const std::int64_t secondsLeft = timer.endTime - TimeThread::Instance().crr_Time;
+        const std::int64_t secondsLeft = timer.secondsLeft(TimeThread::Instance().crr_Time);
         if (secondsLeft > 0 && (unlimited || copy.count < capOf(materialId[index]))) {
             label->setText(Tools::StrTime2(secondsLeft, false));
             timeCD(index, materialId[index], label);

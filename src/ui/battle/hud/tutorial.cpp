@@ -33,9 +33,10 @@ void UIGame::stageGuideStep(int step) {
     switch (step) {
         case GuideStep::kFirstHero:
             isShowGuide = true;
-            feature(buyBtn->gameObject());
+            spotlight(buyBtn->gameObject());
             fingerObj->setActive(true);
-            return fingerObj->setAsLastSibling();
+            fingerObj->setAsLastSibling();
+            return pointArrowAt(buyBtn->gameObject());
         case GuideStep::kPower: return feature(power->gameObject());
         case GuideStep::kMoreHeroes: return feature(buyBtn->gameObject());
         case GuideStep::kFirstMerge:

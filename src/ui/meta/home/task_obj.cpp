@@ -100,7 +100,8 @@ void taskObj::offer(bool ready, const ReduceList& rewards, const Action<>& markC
 }
 
 void taskObj::showReward(const ReduceList& list) {
-    if (award) return award->init(list.at(0));
+    if (list.empty()) fail("A task has no reward in TaskConstConfig or TaskDesConfig");
+    if (award) return award->init(list.front());
     freePooledChildren(rewardLayout);
     for (const reduceArg& reward : list) addAwardIcon(af, rewardLayout, reward);
 }
