@@ -27,6 +27,7 @@
 #include "desktop/game_host.h"
 #include "drawing.h"
 #include "engine/base/log.h"
+#include "engine/platform/graphics_device.h"
 #include "engine/platform/window.h"
 #include "engine/render/atlas.h"
 #include "engine/scene/world.h"
@@ -227,21 +228,25 @@ void openScreens(benchmark::State& state, Launch& launch, const std::vector<Scre
         std::ranges::sort(resting);
         restingFrame = resting[resting.size() / 2];
         // The request is the call that loads the template and fills the screen; drawing is that of its frames. A new
-        // page of the atlas is a large texture, which OpenGL without a graphics card takes some 50 ms to make.
-        fmt::print("{:<36} {:>9} {:>8} {:>8} {:>10} {:>9} {:>8}\n", "screen", "first ms", "request", "drawing",
-                   "new pages", "later ms", "drawing");
+        // page of the atlas is a large texture, which OpenGL without a graphics card takes some 50 ms to make; the
+        // device makes one ahead during the launch, so a page that starts on it makes no texture.
+        fmt::print("{:<36} {:>9} {:>8} {:>8} {:>10} {:>9} {:>9} {:>8}\n", "screen", "first ms", "request", "drawing",
+                   "new pages", "textures", "later ms", "drawing");
         for (const ScreenToOpen& screen : screens) {
             const int pagesBefore = global<Atlas>().pageCount();
+            const int texturesBefore = global<GraphicsDevice>().textureCount();
             const Opening first = timeOpening(screen);
             const int newPages = global<Atlas>().pageCount() - pagesBefore;
+            const int newTextures = global<GraphicsDevice>().textureCount() - texturesBefore;
             close(screen);
             Opening later{1e9, 0, 0};
             for (int i = 0; i < 3; ++i) {
                 if (const Opening again = timeOpening(screen); again.milliseconds < later.milliseconds) later = again;
                 close(screen);
             }
-            fmt::print("{:<36} {:>9.1f} {:>8.1f} {:>8.1f} {:>10} {:>9.1f} {:>8.1f}\n", screen.address,
-                       first.milliseconds, first.request, first.drawing, newPages, later.milliseconds, later.drawing);
+            fmt::print("{:<36} {:>9.1f} {:>8.1f} {:>8.1f} {:>10} {:>9} {:>9.1f} {:>8.1f}\n", screen.address,
+                       first.milliseconds, first.request, first.drawing, newPages, newTextures, later.milliseconds,
+                       later.drawing);
             std::fflush(stdout);
             slowestFirst = std::max(slowestFirst, first.milliseconds);
             slowestLater = std::max(slowestLater, later.milliseconds);

@@ -2,6 +2,7 @@
 #include <span>
 
 #include "engine/assets/template.h"
+#include "engine/platform/graphics_device.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -239,6 +240,44 @@ TEST_F(RenderTest, AScreenshotShowsSlicesTintsGreyAndLight) {
     // A camera's texture, shown upside down over everything.
     show(camera->renderToTexture(), {0, 0}, {20, 20})->flipY = true;
     EXPECT_THAT(captureScreen().at(100, 169), IsAbout(0, 0, 255));
+}
+
+TEST_F(RenderTest, TheSparePageIsMadeInAQuietFrameUsedByTheNextPageAndKeptOnce) {
+    GraphicsDevice device;
+    Atlas atlas;
+    DrawList list;
+    // A large picture goes on a page of its own, after the first.
+    Bitmap red(500, 500);
+    std::ranges::fill(red.pixels, Pixel{255, 0, 0, 255});
+    const auto frame = [&](bool withPicture) {
+        atlas.beginFrame(1);
+        list.begin(atlas, {40, 40});
+        list.fillRect({0, 0, 40, 40}, {{0, 0, 1, 1}});
+        if (withPicture) list.drawRegion(atlas.add(red), {10, 10, 20, 20}, {255, 255, 255, 255});
+        return device.capture(list);
+    };
+
+    frame(false);
+    EXPECT_EQ(device.textureCount(), 1);
+    frame(false);
+    EXPECT_EQ(device.textureCount(), 2);
+    const Bitmap shot = frame(true);
+    EXPECT_EQ(atlas.pageCount(), 2);
+    EXPECT_EQ(device.textureCount(), 2);
+    EXPECT_THAT(shot.at(5, 5), IsAbout(0, 0, 255));
+    EXPECT_THAT(shot.at(20, 20), IsAbout(255, 0, 0));
+    // Only once: the next page after it is made when it is needed.
+    frame(false);
+    EXPECT_EQ(device.textureCount(), 2);
+
+    // Starting afresh keeps one page beyond the first as the spare, and the picture lands on it whole.
+    atlas.clear();
+    frame(false);
+    EXPECT_EQ(device.textureCount(), 2);
+    EXPECT_THAT(frame(true).at(20, 20), IsAbout(255, 0, 0));
+    EXPECT_EQ(device.textureCount(), 2);
+    device.detach();
+    EXPECT_EQ(device.textureCount(), 0);
 }
 
 TEST_F(RenderTest, ParticlesPlayPauseAndLiveOutTheirTime) {

@@ -43,6 +43,7 @@ void GraphicsDevice::detach() {
     if (!renderer_) return;
     SDL_DestroyRenderer(std::exchange(renderer_, nullptr));
     pages_.clear();
+    spareMade_ = false;
     buffer_ = nullptr;
     // What was in the textures has to be drawn again for the next device.
     if (Atlas* atlas = existingGlobal<Atlas>()) atlas->clear();
@@ -111,16 +112,26 @@ Bitmap GraphicsDevice::capture(const DrawList& list) {
 }
 
 void GraphicsDevice::upload(const DrawList& list) {
+    // A page the atlas no longer uses stays as the spare, and any beyond it go.
     const auto pageCount = static_cast<std::size_t>(list.atlas().pageCount());
-    for (; pages_.size() > pageCount; pages_.pop_back()) SDL_DestroyTexture(pages_.back());
-    while (pages_.size() < pageCount) {
-        pages_.push_back(createTexture(renderer_, SDL_TEXTUREACCESS_STATIC, Vec2i(Atlas::kPageSize)));
-        SDL_SetTextureBlendMode(pages_.back(), premultipliedBlend());
+    for (; pages_.size() > pageCount + 1; pages_.pop_back()) SDL_DestroyTexture(pages_.back());
+    const std::size_t had = pages_.size();
+    while (pages_.size() < pageCount) addPage();
+    // Making a page's texture takes OpenGL without a graphics card some 50 ms, so the first screen that starts a page
+    // would open late. The first frame that makes none, which is the loading screen's second, makes a spare instead.
+    if (!spareMade_ && pages_.size() == had && pages_.size() == pageCount) {
+        addPage();
+        spareMade_ = true;
     }
     for (const Atlas::Patch& patch : list.atlas().takePatches()) {
         const SDL_Rect area{patch.x, patch.y, patch.bitmap.width, patch.bitmap.height};
         SDL_UpdateTexture(pages_[patch.page], &area, patch.bitmap.pixels.data(), area.w * 4);
     }
+}
+
+void GraphicsDevice::addPage() {
+    pages_.push_back(createTexture(renderer_, SDL_TEXTUREACCESS_STATIC, Vec2i(Atlas::kPageSize)));
+    SDL_SetTextureBlendMode(pages_.back(), premultipliedBlend());
 }
 
 void GraphicsDevice::drawInBuffer(const DrawList& list, Vec2i size) {

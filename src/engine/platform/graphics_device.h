@@ -32,10 +32,13 @@ public:
     // For the benchmarks, which hand the same batches straight to SDL to see what this class adds to them.
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     SDL_Texture* pageTexture(int page) const { return pages_.at(static_cast<std::size_t>(page)); }
+    // The atlas's pages and the spare, which is made once and kept when the atlas shrinks.
+    int textureCount() const { return static_cast<int>(pages_.size()); }
 
 private:
     void openUnseen();
     void upload(const DrawList& list);
+    void addPage();
     void drawInBuffer(const DrawList& list, Vec2i size);
     void draw(const DrawList& list);
     void setColor(const Color& color);
@@ -43,6 +46,7 @@ private:
     SDL_Window* unseenWindow_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::vector<SDL_Texture*> pages_;
+    bool spareMade_ = false;
     SDL_Texture* buffer_ = nullptr;
     Vec2i bufferSize_{};
 };
