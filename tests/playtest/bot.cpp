@@ -104,6 +104,10 @@ void Bot::playFor(double seconds) {
     playUntil([end = Time::unscaledNow() + seconds] { return Time::unscaledNow() >= end; });
 }
 
+void Bot::playHome() {
+    playUntil(isHome);
+}
+
 void Bot::playUntil(std::string_view name) {
     playUntil([name] { return !findAll(name).empty(); });
 }

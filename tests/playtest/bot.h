@@ -23,6 +23,8 @@ public:
     // Plays on from wherever the game stands, until it is home again after that many battles.
     void playBattles(int count);
     void playFor(double seconds);
+    // Until it is home, where the next battle starts; from a battle, that one is played out first.
+    void playHome();
     // Stops as soon as the object is visible, and leaves it untouched.
     void playUntil(std::string_view name);
     // Throws when the game gets nowhere.

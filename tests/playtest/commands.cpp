@@ -173,15 +173,66 @@ void bot(Playthrough& play, Arguments& args) {
     if (goal == "until") return player.playUntil(std::string_view(args.word()));
     if (goal == "clear") return player.playUntil([] { return !find("UIRouge") && !find("GameRougeText"); });
     if (goal == "for") return player.playFor(args.number());
+    if (goal == "home") return player.playHome();
     player.playBattles(parseInt(goal));
 }
 
+struct MonkeyTally {
+    int actions = 0;
+    int absences = 0;
+    int relaunches = 0;
+    double secondsAway = 0;
+
+    std::string describe() const {
+        return fmt::format("monkey: {} actions, {} absences, {} relaunches, {:.1f} days away", actions, absences,
+                           relaunches, secondsAway / 86'400);
+    }
+};
+
+// About one action in 300 is followed by an absence, and one in 1000 by a relaunch.
+void leaveNowAndThen(Playthrough& play, MonkeyTally& tally) {
+    constexpr unsigned kActionsPerAbsence = 300;
+    constexpr unsigned kActionsPerRelaunch = 1000;
+    constexpr double kShortest = 60;
+    constexpr double kLongest = 3 * 86'400;
+    std::mt19937& random = play.random();
+    const unsigned draw = random() % (kActionsPerAbsence * kActionsPerRelaunch);
+    const bool goesAway = draw % kActionsPerAbsence == 0;
+    const bool relaunches = draw / kActionsPerAbsence == 0;
+    if (!goesAway && !relaunches) return;
+    // As many absences of minutes as of hours or of days.
+    const double share = static_cast<double>(random() % 10'000) / 10'000;
+    const double seconds = kShortest * std::pow(kLongest / kShortest, share);
+    tally.secondsAway += seconds;
+    if (relaunches) {
+        play.close(seconds);
+        ++tally.relaunches;
+    } else {
+        play.host().away(seconds);
+        ++tally.absences;
+    }
+}
+
+// After every action no holding may be below zero. With "leaving", the player now and then goes away or closes the
+// game, for a minute to a few days, and the tally of it is printed.
 void monkey(Playthrough& play, Arguments& args) {
-    for (int left = parseInt(args.word()); left > 0; --left) {
+    const int actions = parseInt(args.word());
+    const bool leaves = !args.empty();
+    if (leaves && args.word() != "leaving") fail("monkey takes a number of actions, and \"leaving\" or nothing");
+    MonkeyTally tally;
+    for (int left = actions; left > 0; --left) {
         Player player = play.player();
         monkeyAction(player, play.random());
-        if (Engine::quitRequested()) play.close();
+        ++tally.actions;
+        checkHoldings(play);
+        if (Engine::quitRequested()) {
+            play.close();
+            ++tally.relaunches;
+        } else if (leaves) {
+            leaveNowAndThen(play, tally);
+        }
     }
+    if (leaves) std::cout << tally.describe() << std::endl;
 }
 
 // Three of each hero in a column of their own, of three grades.

@@ -132,6 +132,14 @@ void setLineup(Playthrough& play, const std::vector<int>& heroes) {
     DB::Hero().FightHero.Set(heroes);
 }
 
+void checkHoldings(Playthrough& play) {
+    play.host();
+    if (!DB::exists()) return;
+    for (const auto& [id, holding] : DB::Mat().Contents) {
+        if (holding->count < 0) fail("the player holds {} of material {}", holding->count.toString(), id);
+    }
+}
+
 void noteHoldings(Playthrough& play) {
     waitForSave(play);
     play.notedHoldings.clear();

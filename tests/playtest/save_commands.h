@@ -31,6 +31,9 @@ void setSavedValue(Playthrough& play, std::string_view what, int value);
 // The heroes must be owned.
 void setLineup(Playthrough& play, const std::vector<int>& heroes);
 
+// Throws if any material is held below zero. Before the save has loaded there is nothing to check.
+void checkHoldings(Playthrough& play);
+
 // Remembers what the player holds, also across a relaunch, and tells by how much a material has grown since.
 // `material` is an id, or "cards" for the hero cards of every hero together.
 void noteHoldings(Playthrough& play);
