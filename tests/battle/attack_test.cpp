@@ -112,6 +112,7 @@ const std::vector<Attack> kAttacks = {
      [](H hero, E) { return !hero.killAddSpeed; }},
 
     {"FlameTicksFourTimes", kFlameDragon, {}, {{0, 2, 400}, {0, 4, 400}, {0, 5.5, 0}, {1, 2.5, 0}}, 3},
+    {"FlameAimsNearestTheTown", kFlameDragon, {}, {{0, 1.5, 0}, {0, -1.8, 400}}, 3},
     {"FlameGoesOnPastTheDead", kFlameDragon, {}, {{0, 2, 100, 50}, {0, 2.5, 200, 150}, {0, 3, 400}}, 3},
     {"FlameRange", kFlameDragon, {{kFlameRange, 0.5}}, {{0, 2, 400}, {0, 5.5, 400}}, 3},
     {"FlameBurn", kFlameDragon, {{kFlameBurn, 0.25}}, {{0, 2, 325}}, 1.2},
