@@ -208,6 +208,18 @@ TEST_F(HeroTest, ThePeriodIsTheIntervalPlusTheClip) {
     EXPECT_EQ(enemy->currentBlood, kTough - 200);
 }
 
+TEST_F(HeroTest, TheBombFallsWhereItsTargetStood) {
+    const Handle<HeroObj> bomber = ready(kBomber);
+    const Handle<EnemyManager> target = dummy(kHome.y, bomber->selefPos.y + 3, kTough);
+    attackOnce(*bomber);
+    ASSERT_EQ(battle().bulletTrans->childCount(), 1) << "the bomb is on its way";
+    const Handle<EnemyManager> bystander = dummy(kHome.y, bomber->selefPos.y + 3, kTough);
+    target->gameObject().setPosition(target->position() + Vec3(0, 3, 0));
+    seconds(0.9);
+    EXPECT_EQ(target->currentBlood, kTough);
+    EXPECT_EQ(bystander->currentBlood, kTough - 100);
+}
+
 TEST_F(HeroTest, APieceThatHasLeftDoesNotRepeatEvenWhenThePoolHasReusedIt) {
     const Handle<HeroObj> dragon = ready(kGoldenDragon);
     const Handle<EnemyManager> enemy = dummy(2, dragon->selefPos.y + 2, kTough);
