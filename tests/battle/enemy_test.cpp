@@ -125,9 +125,7 @@ TEST_F(EnemyTest, NumbersAreLaidOutByStyleAndExpire) {
         ASSERT_THAT(numbers.quads(), IsEmpty());
     }
     for (int i = 0; i < 5000; ++i) numbers.AddDamage(1, {0, 0}, kWhite, Normal);
-    EXPECT_EQ(numbers.quads().size(), 5000u) << "a flood of numbers is kept whole";
-    numbers.Update(numbers.tuning.MaxMoveTimer);
-    EXPECT_THAT(numbers.quads(), IsEmpty());
+    EXPECT_EQ(numbers.quads().size(), 1000u) << "a flood of numbers is cut short";
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* kAtlasAddress = "Assets/GameObj/DamageShow/AtlasAsset.asset";
 constexpr int kUsualQuads = 256;
+// Some 250 numbers, which already cover the board. More would only cost time.
+constexpr std::size_t kMostQuads = 1000;
 constexpr int kQuadsPerBatch = 16;
 
 DamageTuning tuningOf(const GameViewConst& view) {
@@ -109,7 +111,7 @@ DamageShowSystem::Style DamageShowSystem::styleOf(DamageShowType type) const {
 }
 
 void DamageShowSystem::AddDamage(int value, Vec2 position, Color color, DamageShowType type) {
-    if (!_atlas || hasFlag(type, DamageShowType::Swallow)) return;
+    if (!_atlas || hasFlag(type, DamageShowType::Swallow) || _damages.size() >= kMostQuads) return;
     const std::string text = textOf(value);
     const int length = static_cast<int>(text.size());
     const Style style = styleOf(type);
