@@ -16,6 +16,9 @@ constexpr const char* kCoverScreen = "UI/UICommon/UIBeforeLoad.prefab";
 
 static_assert(SceneManager::defaultSceneSuffix == kSceneSuffix);
 
+// Home and a battle take turns, so this keeps what both use.
+constexpr int kScenesKept = 2;
+
 }  // namespace
 
 void SceneManager::SceneLoad(const std::string& sceneName, const std::any& data, bool checkCan) {
@@ -105,7 +108,6 @@ void SceneManager::sceneAssetLoad(const createInitPanelInfo& list, const loadSce
 }
 
 void SceneManager::clearOldScene(bool hasgc) {
-    if (hasgc) reclaimUnusedMemory();
     StaticData& hub = StaticData::Instance();
     hub.canPassImgFly = false;
     ++hub.changeSceneTime;
@@ -115,6 +117,12 @@ void SceneManager::clearOldScene(bool hasgc) {
     const std::vector<std::string> names = _contentScene.keys();
     for (auto name = names.rbegin(); name != names.rend(); ++name) {
         if (*name != m_nowUseScene) UnLoadScene(GetScene(*name));
+    }
+    // The scene left is gone now, and the next one not yet loaded: what neither it nor the one before asked for,
+    // such as a region's ground and enemies, is let go here.
+    if (hasgc) {
+        assets().letGoOfUnasked(kScenesKept);
+        reclaimUnusedMemory();
     }
 }
 

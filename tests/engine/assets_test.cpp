@@ -23,6 +23,18 @@ struct Tuning {
     }
 };
 
+// Like a template, which holds its pictures.
+struct Keeper {
+    static constexpr bool kKeepLoaded = true;
+    std::string text;
+    std::shared_ptr<Keeper> next;
+
+    void fields(auto& f) {
+        f("text", text);
+        f("next", next);
+    }
+};
+
 class AssetsTest : public EngineTest {
 protected:
     AssetsTest() {
@@ -33,6 +45,9 @@ protected:
                      "bee");
         folder.write("content/Tales/Old/a.txt", "ant");
         folder.write("content/Resources/Tuning.asset", "<Tuning speed='3' story='Tales/b.txt'/>");
+        folder.write("content/Keep/first.asset", "<Keeper text='first' next='Keep/second.asset'/>");
+        for (const char* name : {"second", "again", "held"})
+            folder.write(fmt::format("content/Keep/{}.asset", name), fmt::format("<Keeper text='{}'/>", name));
         assets().open(folder.path() / "content");
     }
 
@@ -47,6 +62,33 @@ TEST_F(AssetsTest, AssetsAreSharedWhileHeld) {
     EXPECT_EQ(assets().loadedCount(), 2u);
     tuning.reset();
     EXPECT_EQ(assets().loadedCount(), 0u);
+}
+
+TEST_F(AssetsTest, KeptAssetsThatNobodyAsksForAreLetGoAfterTheirPeriods) {
+    const std::weak_ptr<Keeper> first = assets().load<Keeper>("Keep/first.asset");
+    const std::weak_ptr<Keeper> second = first.lock()->next;
+    const std::weak_ptr<Keeper> again = assets().load<Keeper>("Keep/again.asset");
+    const auto held = assets().load<Keeper>("Keep/held.asset");
+    EXPECT_EQ(assets().loadedCount(), 4u);
+
+    assets().letGoOfUnasked(2);
+    assets().letGoOfUnasked(2);
+    EXPECT_EQ(assets().loadedCount(), 4u);
+    EXPECT_EQ(assets().load<Keeper>("Keep/again.asset"), again.lock());
+
+    // What only a let-go asset held goes with it.
+    assets().letGoOfUnasked(2);
+    EXPECT_TRUE(first.expired());
+    EXPECT_TRUE(second.expired());
+    EXPECT_FALSE(again.expired());
+    EXPECT_EQ(assets().loadedCount(), 2u);
+
+    const auto reloaded = assets().load<Keeper>("Keep/first.asset");
+    EXPECT_EQ(reloaded->text, "first");
+    EXPECT_EQ(reloaded->next->text, "second");
+    for (int period = 0; period < 3; ++period) assets().letGoOfUnasked(1);
+    EXPECT_EQ(held->text, "held");
+    EXPECT_EQ(assets().loadedCount(), 3u);
 }
 
 TEST_F(AssetsTest, ContentIsFoundByLabelAndGuidButNotOutsideItsFolder) {

@@ -73,15 +73,35 @@ void Assets::forgetLoaded() {
     std::exchange(loaded_, {}).clear();
 }
 
+void Assets::letGoOfUnasked(int keptPeriods) {
+    const int oldest = period_ - keptPeriods + 1;
+    ++period_;
+    // A template holds its pictures, so what one lets go of may be free to go in the next round.
+    for (bool freed = true; freed;) {
+        freed = false;
+        for (auto entry = loaded_.begin(); entry != loaded_.end();) {
+            Entry& held = entry->second;
+            if (held.kept && held.kept.use_count() == 1 && held.askedIn < oldest) {
+                held.kept.reset();
+                freed = true;
+            }
+            entry = held.asset.expired() ? loaded_.erase(entry) : std::next(entry);
+        }
+    }
+}
+
 std::shared_ptr<void> Assets::loadErased(const Kind& kind, std::string_view address) {
     const std::pair key(kind.type, kind.locate ? kind.locate(address) : std::string(address));
     if (const auto found = loaded_.find(key); found != loaded_.end()) {
-        if (auto asset = found->second.asset.lock()) return asset;
+        if (auto asset = found->second.asset.lock()) {
+            found->second.askedIn = period_;
+            return asset;
+        }
     }
     auto bytes = store_->read(key.second);
     if (!bytes) return nullptr;
     const auto asset = kind.load({std::string(address), key.second, std::move(*bytes)});
-    loaded_[key] = {asset, kind.keepLoaded ? asset : nullptr};
+    loaded_[key] = {asset, kind.keepLoaded ? asset : nullptr, period_};
     return asset;
 }
 

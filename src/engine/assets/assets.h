@@ -6,7 +6,10 @@
 //
 //     static std::shared_ptr<T> load(const AssetFile& file); // without it, `fields` reads the XML
 //     static std::string locate(std::string_view address);   // the file that serves an address
-//     static constexpr bool kKeepLoaded = true;              // stays loaded with no holder
+//     static constexpr bool kKeepLoaded = true;              // stays loaded with no holder, while it is in use lately
+//
+// What a keep-loaded kind keeps for nobody is let go by `letGoOfUnasked` once it has not been asked for in a few
+// periods (the game's are its scenes), so that what one region or chapter needed is not kept for good.
 #pragma once
 
 #include "engine/assets/asset_ref.h"
@@ -99,6 +102,9 @@ public:
     size_t loadedCount() const;
     // Makes later loads read their files again. Assets in use stay as they are.
     void forgetLoaded();
+    // Ends a period. What nobody holds and was not asked for in this period or the `keptPeriods` - 1 before it is
+    // let go, also what only such assets held; a later load reads it again.
+    void letGoOfUnasked(int keptPeriods);
 
     ContentStore& store() { return *store_; }
 
@@ -113,6 +119,7 @@ private:
     struct Entry {
         std::weak_ptr<void> asset;
         std::shared_ptr<void> kept;
+        int askedIn = 0;  // the period of the last load
     };
 
     template <class T>
@@ -141,6 +148,7 @@ private:
     std::unique_ptr<ContentStore> store_;
     std::map<std::pair<std::type_index, std::string>, Entry> loaded_;
     std::deque<Action<>> pending_;
+    int period_ = 0;
 };
 
 Assets& assets();
