@@ -112,6 +112,7 @@ const std::vector<Attack> kAttacks = {
      [](H hero, E) { return !hero.killAddSpeed; }},
 
     {"FlameTicksFourTimes", kFlameDragon, {}, {{0, 2, 400}, {0, 4, 400}, {0, 5.5, 0}, {1, 2.5, 0}}, 3},
+    {"FlameAimsNearestTheTown", kFlameDragon, {}, {{0, 1.5, 0}, {0, -1.8, 400}}, 3},
     {"FlameGoesOnPastTheDead", kFlameDragon, {}, {{0, 2, 100, 50}, {0, 2.5, 200, 150}, {0, 3, 400}}, 3},
     {"FlameRange", kFlameDragon, {{kFlameRange, 0.5}}, {{0, 2, 400}, {0, 5.5, 400}}, 3},
     {"FlameBurn", kFlameDragon, {{kFlameBurn, 0.25}}, {{0, 2, 325}}, 1.2},
@@ -205,6 +206,18 @@ TEST_F(HeroTest, ThePeriodIsTheIntervalPlusTheClip) {
     EXPECT_EQ(enemy->currentBlood, kTough - 100);
     seconds(0.15);
     EXPECT_EQ(enemy->currentBlood, kTough - 200);
+}
+
+TEST_F(HeroTest, TheBombFallsWhereItsTargetStood) {
+    const Handle<HeroObj> bomber = ready(kBomber);
+    const Handle<EnemyManager> target = dummy(kHome.y, bomber->selefPos.y + 3, kTough);
+    attackOnce(*bomber);
+    ASSERT_EQ(battle().bulletTrans->childCount(), 1) << "the bomb is on its way";
+    const Handle<EnemyManager> bystander = dummy(kHome.y, bomber->selefPos.y + 3, kTough);
+    target->gameObject().setPosition(target->position() + Vec3(0, 3, 0));
+    seconds(0.9);
+    EXPECT_EQ(target->currentBlood, kTough);
+    EXPECT_EQ(bystander->currentBlood, kTough - 100);
 }
 
 TEST_F(HeroTest, APieceThatHasLeftDoesNotRepeatEvenWhenThePoolHasReusedIt) {

@@ -151,5 +151,19 @@ TEST_F(BoardTest, TheTutorialLeadsFromTwoMergesToAnOpenedBox) {
     EXPECT_TRUE(DB::User().MGameGuide() && hub().isBoxRougeNeedShowGuide);
 }
 
+TEST_F(BoardTest, TheTutorialShowsThePairOfTheFirstKindMet) {
+    begin();
+    place(102, {0, 0}), place(101, {0, 1}), place(101, {0, 2}, 2), place(101, {0, 3}), place(102, {0, 4});
+    battle().sendGuideSlicing(false);
+    std::vector<Vec2i> shown;
+    for (const slicingView& view : battle().sendView) shown.push_back(view.pos);
+    EXPECT_THAT(shown, ElementsAre(Vec2i(0, 0), Vec2i(0, 4)));
+
+    battle().isGuideIng = true;
+    battle().sendGuideSlicing(true);
+    EXPECT_THAT(take(), ElementsAre("GameGuideNewSlicing sendView is null "));
+    EXPECT_FALSE(battle().isGuideObj({0, 0})) << "with nothing shown, nothing answers";
+}
+
 }  // namespace
 }  // namespace game

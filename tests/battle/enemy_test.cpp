@@ -90,6 +90,25 @@ TEST_F(EnemyTest, ABossIsFoundFromThreeColumnsAndItsBarStopsAtEmpty) {
     EXPECT_EQ(bar->hpSprite->size().x, 0);
 }
 
+TEST_F(EnemyTest, ABoxFindsAtMost128AndOnlyListedEnemiesAreCounted) {
+    std::vector<Handle<EnemyManager>> crowd;
+    for (int i = 0; i < 200; ++i) crowd.push_back(dummy(2, 0, 100));
+    frames();
+    const Vec3 middle(battle().getPosByRowAndCol(0, 2).x, 0, 0);
+    EnemyList found;
+    battle().findEnemyOverlapBox(found, middle, {4, 4}, 0);
+    EXPECT_EQ(found.size(), 128u);
+    battle().findEnemyCircle(found, middle, 2);
+    EXPECT_EQ(found.size(), 200u);
+
+    const Handle<EnemyManager> gone = crowd.front();
+    battle().removeEnemyObj(gone, false);
+    EXPECT_EQ(battle().enemyNums, 199);
+    battle().removeEnemyObj(gone, true);
+    EXPECT_EQ(battle().enemyNums, 199) << "it was no longer listed";
+    EXPECT_FALSE(gone->gameObject().activeSelf()) << "but it is still handed back";
+}
+
 TEST_F(EnemyTest, NumbersAreLaidOutByStyleAndExpire) {
     using enum DamageShowType;
     DamageShowSystem& numbers = battle().DamageShowSystem();

@@ -139,9 +139,13 @@ TEST_F(PicksTest, AMarkedSlotRerollsItsHeroOnceARound) {
 
 TEST_F(PicksTest, EightPicksEarnTheRoulette) {
     begin();
-    for (int i = 0; i < 8; ++i) pick(kAttack, 0.1_dec);
+    for (int i = 0; i < 7; ++i) pick(kAttack, 0.1_dec);
+    screensShown().clear();
     battle().needShowSkill();
-    EXPECT_EQ(screensShown().back(), "UISkill");
+    EXPECT_THAT(screensShown(), IsEmpty()) << "seven go home";
+    pick(kAttack, 0.1_dec);
+    battle().needShowSkill();
+    EXPECT_THAT(screensShown(), ElementsAre("UISkill"));
 }
 
 }  // namespace
