@@ -1,5 +1,7 @@
 #include "boot/ui_manager.h"
 
+#include <utility>
+
 #include "boot/asset_manager.h"
 #include "boot/layer_manager.h"
 #include "boot/scene_manager.h"
@@ -33,6 +35,9 @@ void UIManager::ShowUI(const std::string& path, const ShowArg& args, bool dontSe
     const std::string key = templateAddress(path);
     auto& screens = _contentUI[SceneManager::Instance().nowUseScene()];
     if (const auto* known = screens.find(key)) {
+        // A template that could not be made leaves its screen empty for good: that is said at the first show, not at
+        // every tap that follows.
+        if (!(*known)->UiBase && std::exchange((*known)->emptySaid, true)) return;
         UIContent(**known).setUI(args, dontSendOpen, std::move(commonCloseAct));
         return;
     }

@@ -21,7 +21,8 @@ struct UIContent {
     void setUI(const ShowArg& args, bool dontSendOpen, Action<> commonCloseAct) const;
     void clear() const;
 
-    Handle<UIBase> UiBase;  // empty until the instance has arrived
+    Handle<UIBase> UiBase;   // empty until the instance has arrived
+    bool emptySaid = false;  // a show while it was empty has been reported
 };
 
 class UIManager {

@@ -27,6 +27,13 @@ public:
         reportMiss(ConfigName, fmt::to_string(key));
         return Row<Record>::missing(fmt::format("{} row {}", ConfigName, key));
     }
+    // The same for a key that a cell of another table holds, such as "StoreDrawCardsConfig row 2, LvBox": using the
+    // answer of a miss names that cell too, since it is there that the table is wrong.
+    Row<Record> GetRowData(const Key& key, std::string_view from) const {
+        if (const Row<Record>* row = Rows.find(key)) return *row;
+        reportMiss(ConfigName, fmt::to_string(key));
+        return Row<Record>::missing(fmt::format("{} row {}, which {} names", ConfigName, key, from));
+    }
     int GetRowCount() const { return Rows.count(); }
 
     void ParseConfigure(std::string_view text) override;

@@ -74,6 +74,10 @@ TEST_F(TableFormat, AMissingRowIsNoneUntilItIsUsed) {
     EXPECT_FALSE(row);
     EXPECT_THAT(messages, ElementsAre("Can't get row data by key:guide-2 Config:GuideIdConfig"));
     EXPECT_THAT([&] { return row->Des; }, ThrowsMessage<Error>(HasSubstr("GuideIdConfig row guide-2")));
+    // A key read from another table's cell: the use names that cell, where the fault lies.
+    const auto named = parse<GuideIdConfigTable>("guide-1,,,").GetRowData("guide-3", "GuideConfig row 4, Next");
+    EXPECT_THAT([&] { return named->Des; },
+                ThrowsMessage<Error>(HasSubstr("GuideIdConfig row guide-3, which GuideConfig row 4, Next names")));
 }
 
 TEST_F(TableFormat, ConstantsIgnoreUnknownKeysAndKeepInitialValues) {

@@ -100,10 +100,11 @@ protected:
         fs::copy(from, folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         std::vector<std::string> errors;
         std::string stuck;
+        // Outlives the game, since closing it may say something too.
+        ErrorWatch watch;
         {
             GameHost host(
                 {.saveFolder = folder.path(), .seed = seed, .date = kDate, .server = server, .firstScene = ""});
-            ErrorWatch watch;
             watch.listen();
             assets().store().addFolder(suite_->damaged.path());
             host.openScene("initScene");
@@ -115,8 +116,8 @@ protected:
             } catch (const std::exception& error) {
                 stuck = error.what();
             }
-            errors = watch.take();
         }
+        errors = watch.take();
         fmt::print("seed {} {}: {} errors{}{}\n", seed, culprit, errors.size(),
                    errors.empty() ? "" : ", first: ", errors.empty() ? "" : errors.front().substr(0, 160));
         if (errors.empty() && stuck.empty()) return;

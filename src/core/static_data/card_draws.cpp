@@ -66,6 +66,10 @@ std::vector<int> StaticData::DrawCardForPoolList(int poolId, bool isDisableMax, 
         return {};
     }
     std::vector<int> heroes = pool->ItemId.keys();
+    for (const int hero : heroes) {
+        if (!GetConfig<HeroConfigTable>()->Rows.find(hero))
+            fail("HeroPoolConfig row {}, ItemId: there is no HeroConfig row {}", poolId, hero);
+    }
     std::erase_if(heroes, [&](int hero) {
         const int level = DB::Hero().GetHeroLevel(hero);
         const bool owned = level >= 1;

@@ -28,7 +28,13 @@ bool holdsCardOf(int heroId) {
 }  // namespace
 
 void HeroDB::InitHeroData() {
-    const std::vector<int> defaults = GetConfig<GamePlayConst>()->DefaultHeroIds;
+    std::vector<int> defaults = GetConfig<GamePlayConst>()->DefaultHeroIds;
+    // Owning a hero that the hero table lacks would spoil the save for good.
+    std::erase_if(defaults, [](int id) {
+        if (GetConfig<HeroConfigTable>()->Rows.find(id)) return false;
+        logError("GamePlayConst DefaultHeroIds: there is no HeroConfig row {}", id);
+        return true;
+    });
     if (hasHero.empty()) lineUp(defaults);
     for (const int id : defaults) HasHero.AddUnique(id, heroDes());
     if (std::ranges::count(fightHero, 0) == FightHero.Length()) lineUp(defaults);

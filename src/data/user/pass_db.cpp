@@ -122,6 +122,10 @@ Task<> PassDB::reSetPassData() {
     ThinkSend::Master_Pass_Open();
 }
 
+bool PassDB::seasonLeft() const {
+    return now() < lastSeason().end;
+}
+
 void PassDB::findNextClaim() {
     const std::vector<int> ids = GetConfig<PassRewardConfigTable>()->Rows.keys();
     if (ids.empty()) fail("The pass rewards of set {} have no rows", selectPassId);

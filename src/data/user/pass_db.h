@@ -48,6 +48,8 @@ public:
     // the seconds until it does. After the last season that end lies in the past.
     engine::Task<std::int64_t> nextPassTime();
     engine::Task<> reSetPassData();
+    // False once the last season of the table has ended: the pass then has nothing more to offer.
+    bool seasonLeft() const;
 
     // The selected season's row, and the number of its reward file; -1 before the first refresh.
     int getPassId() const { return selectId; }

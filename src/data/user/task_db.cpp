@@ -23,7 +23,7 @@ namespace {
 constexpr int kDailyPageType = 1;
 
 Row<TaskDesConfig> descriptionOf(const taskArg& task) {
-    return GetConfig<TaskDesConfigTable>()->GetRowData(task.id);
+    return GetConfig<TaskDesConfigTable>()->GetRowData(task.id, "the saved TaskDB.taskIdDic");
 }
 
 std::string signKeyOf(const TaskDesConfig& description) {

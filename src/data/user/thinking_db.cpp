@@ -25,6 +25,10 @@ const std::string& ThinkingDB::Version() {
 }
 
 std::int64_t ThinkingDB::SignIsNewTime() {
+    // A damaged save may hold a start that is no moment at all: that is said once, and the player counts as new today.
+    if (signIsNewTime != -1 &&
+        !contain("the saved ThinkingDB.signIsNewTime", [this] { Tools::TimeStampToDateTime(signIsNewTime, true); }))
+        signIsNewTime = -1;
     if (signIsNewTime == -1) setSignIsNewTime(now());
     return signIsNewTime;
 }

@@ -12,7 +12,9 @@ namespace game {
 namespace {
 
 ReduceList previewAt(const StoreDrawCardsConfig& chest, int level) {
-    return GetConfig<DrawCardsConfigTable>()->GetRowData(chest.LvBox.at(level))->ShowReward.data();
+    return GetConfig<DrawCardsConfigTable>()
+        ->GetRowData(chest.LvBox.at(level), fmt::format("StoreDrawCardsConfig row {}, LvBox", chest.Id))
+        ->ShowReward.data();
 }
 
 ReduceList gainsOver(const ReduceList& base, const ReduceList& current) {

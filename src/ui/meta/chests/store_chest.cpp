@@ -11,7 +11,8 @@ std::optional<StoreChest> StoreChest::onSale(int storeId) {
     const Row<StoreDrawCardsConfig> offer = GetConfig<StoreDrawCardsConfigTable>()->GetRowData(storeId);
     const int* contentsId = offer ? offer->LvBox.find(DB::User().CardBoxLv()) : nullptr;
     if (!contentsId) return std::nullopt;
-    return StoreChest{offer, GetConfig<DrawCardsConfigTable>()->GetRowData(*contentsId)};
+    return StoreChest{offer, GetConfig<DrawCardsConfigTable>()->GetRowData(
+                                 *contentsId, fmt::format("StoreDrawCardsConfig row {}, LvBox", storeId))};
 }
 
 void StoreChest::showPriceOn(newPayBtn& button) const {

@@ -11,6 +11,7 @@
 #include "data/db.h"
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
+#include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -50,9 +51,15 @@ void taskObj::fields(Fields& f) {
 }
 
 void taskObj::init(const Record<taskArg>& task, bool canClick) {
-    const Row<TaskDesConfig> des = GetConfig<TaskDesConfigTable>()->GetRowData(task->id);
-    const Row<TaskTypeConfig> kind = GetConfig<TaskTypeConfigTable>()->GetRowData(des->Type);
-    bindKey(taskNameText, replaceAll(kind->Des, "%d", des->Param));
+    const Row<TaskDesConfig> des = GetConfig<TaskDesConfigTable>()->GetRowData(task->id, "the saved TaskDB.taskIdDic");
+    const Row<TaskTypeConfig> kind =
+        GetConfig<TaskTypeConfigTable>()->GetRowData(des->Type, fmt::format("TaskDesConfig row {}, Type", des->Id));
+    const std::string name = replaceAll(kind->Des, "%d", des->Param);
+    // The label says which object lacks its text; this says which row named it.
+    if (!localization().table(LanguageManager::tableStr)->find(name))
+        logError("TaskTypeConfig row {}, Des: the string table {} has no text \"{}\"", kind->Id,
+                 LanguageManager::tableStr, name);
+    bindKey(taskNameText, name);
     showReward(des->Award);
     const TaskProgress progress = DB::Task().getTaskIdProg(*task);
     setProg(progress.nowCount, progress.needCount);

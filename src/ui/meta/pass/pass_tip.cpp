@@ -46,6 +46,9 @@ void PassTip::refresh() {
         if (DB::Pass().timeArg) UIManager::Instance().ShowUI("UI/UIPass/UIPass.prefab");
     });
     PassDB& pass = DB::Pass();
+    // After the last season there is no countdown to show and no screen to open: the entry goes, as a season's end
+    // takes the pass screen away.
+    gameObject().setActive(pass.seasonLeft());
     const Countdown season = pass.timeArg;
     if (!season) return;
 

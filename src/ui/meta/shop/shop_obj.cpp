@@ -96,6 +96,7 @@ Task<> shopObj::init(Row<ShopConfig> shopArg) {
 
     if (!shopArg->ShowImg.empty()) {
         const SpritePtr picture = co_await AssetManager::Instance().LoadAsset<Sprite>(shopArg->ShowImg);
+        if (!picture) logError("Csv/ShopConfig.csv, row {}: there is no picture {}", shopArg->Id, shopArg->ShowImg);
         btn->setAwardSpr(picture);
     }
     showPack();
