@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <numeric>
 #include <tuple>
 
 #include "engine/base/global.h"
@@ -32,30 +31,6 @@ std::uint32_t offset(std::int32_t value) {
 std::uint32_t orderedBits(float value) {
     const auto bits = std::bit_cast<std::uint32_t>(value == 0 ? 0.0f : value);
     return bits & 0x8000'0000u ? ~bits : bits | 0x8000'0000u;
-}
-
-// A crowded field has thousands of renderers and objects spread over the heap, and each visit to one waits on memory.
-// Walks fetch them some steps ahead: first the renderer, then, once that has come, what is read of its object.
-constexpr std::size_t kFetchAhead = 8;
-
-Renderer* rendererOf(Renderer* renderer) {
-    return renderer;
-}
-
-template <class T>
-Renderer* rendererOf(const T& entry) {
-    return entry.renderer;
-}
-
-template <class List>
-void prefetch(const List& list, std::size_t at, std::size_t end = SIZE_MAX) {
-    end = std::min(end, list.size());
-    if (at + 2 * kFetchAhead < end) {
-        if (const Renderer* far = rendererOf(list[at + 2 * kFetchAhead])) __builtin_prefetch(far);
-    }
-    if (at + kFetchAhead < end) {
-        if (const Renderer* near = rendererOf(list[at + kFetchAhead])) near->gameObject().prefetchForDrawing();
-    }
 }
 
 bool sees(const Camera* camera, const Renderer& renderer) {
@@ -94,35 +69,15 @@ void Stage::drawPass(const Camera* camera) {
     ++pass_;
     forward_ = camera ? camera->forward() : Vec3(0);
     queue_.clear();
-    for (std::size_t slot = 0; slot < renderers_.size(); ++slot) {
-        prefetch(renderers_, slot);
-        Renderer* renderer = renderers_[slot];
+    for (Renderer* renderer : renderers_) {
         if (renderer && sees(camera, *renderer)) enqueue(*renderer, renderer, groupOver(&renderer->gameObject()));
     }
-    sortQueue();
+    std::ranges::sort(queue_, [](const Entry& a, const Entry& b) {
+        return std::tie(a.groupAndLayer, a.orderAndNearness, a.number) <
+               std::tie(b.groupAndLayer, b.orderAndNearness, b.number);
+    });
     list_.setView(camera ? camera->worldToScreenMatrix() : Mat4(1));
     drawGroup(kNoGroup);
-}
-
-// A group's number is that of its own entry, so the groups are few numbers below the size of the queue. The queue is
-// first counted out by group, keeping the order within each, and then each group is sorted on its own: on a crowded
-// field most groups are one enemy's few parts, and the sorts stay short and in the cache.
-void Stage::sortQueue() {
-    groupStarts_.assign(queue_.size() + 2, 0);
-    for (const Entry& entry : queue_) ++groupStarts_[static_cast<std::size_t>(entry.group - kNoGroup) + 1];
-    std::partial_sum(groupStarts_.begin(), groupStarts_.end(), groupStarts_.begin());
-    spare_.resize(queue_.size());
-    for (const Entry& entry : queue_) spare_[groupStarts_[static_cast<std::size_t>(entry.group - kNoGroup)]++] = entry;
-    queue_.swap(spare_);
-    const auto keyOf = [](const Entry& entry) {
-        return std::tie(entry.groupAndLayer, entry.orderAndNearness, entry.number);
-    };
-    for (auto first = queue_.begin(); first != queue_.end();) {
-        const auto last =
-            std::find_if(first, queue_.end(), [&](const Entry& entry) { return entry.group != first->group; });
-        std::ranges::sort(first, last, {}, keyOf);
-        first = last;
-    }
 }
 
 int Stage::enqueue(const Sorted& sorted, Renderer* renderer, int group) {
@@ -151,11 +106,7 @@ int Stage::groupOver(const GameObject* object) {
 }
 
 void Stage::drawGroup(int group) {
-    const auto members = std::ranges::equal_range(queue_, group, {}, &Entry::group);
-    const std::size_t first = static_cast<std::size_t>(members.begin() - queue_.begin());
-    for (std::size_t at = first; at < first + members.size(); ++at) {
-        prefetch(queue_, at, first + members.size());
-        const Entry& entry = queue_[at];
+    for (const Entry& entry : std::ranges::equal_range(queue_, group, {}, &Entry::group)) {
         Renderer* renderer = entry.renderer;
         if (!renderer) {
             drawGroup(entry.number);

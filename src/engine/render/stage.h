@@ -60,7 +60,6 @@ private:
     void begin();
     // Without a camera, the overlays.
     void drawPass(const Camera* camera);
-    void sortQueue();
     int enqueue(const Sorted& sorted, Renderer* renderer, int group);
     int groupOver(const GameObject* object);
     void drawGroup(int group);
@@ -74,8 +73,6 @@ private:
 
     DrawList list_;
     std::vector<Entry> queue_;
-    std::vector<Entry> spare_;
-    std::vector<std::uint32_t> groupStarts_;
     int pass_ = 0;
     Vec3 forward_{};
 };

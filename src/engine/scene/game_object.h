@@ -205,13 +205,6 @@ public:
         if (moved_) computeWorldMatrix();
         return worldMatrix_;
     }
-    // Asks the processor to start fetching what drawing reads of the object, its layer and world matrix, so that a
-    // walk over thousands of them can overlap the waits.
-    void prefetchForDrawing() const {
-        __builtin_prefetch(&layer_);
-        __builtin_prefetch(&worldMatrix_[0]);
-        __builtin_prefetch(&worldMatrix_[3]);
-    }
     // Differs from an earlier reading whenever the world matrix may have changed since.
     std::uint32_t transformVersion() const {
         if (moved_) computeWorldMatrix();
