@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <array>
 #include <span>
 
 #include "engine/assets/template.h"
+#include "engine/base/random.h"
 #include "engine/platform/graphics_device.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -110,6 +112,74 @@ TEST_F(RenderTest, AGroupStaysTogetherAndEachCameraDrawsItsOwnLayers) {
     above->cullingMask = layerMask("UI");
     group->destroyNow();
     EXPECT_THAT(paintedMarks(), ElementsAre(2, 1, 4, 3, 5));
+}
+
+// Hundreds of renderers, loose and in groups, with equal orders and distances and both zeros, paint in the order of
+// layer, order, distance and age, each group as one at the age of its first member.
+TEST_F(RenderTest, ACrowdPaintsByLayerOrderDistanceAndAgeWithItsGroupsWhole) {
+    struct Painted {
+        int layer = 0;
+        int order = 0;
+        float z = 0;
+        std::vector<int> marks;
+    };
+    const auto paintOrder = [](std::vector<Painted>& items) {
+        // Nearer paints later; the two zeros are one distance.
+        std::ranges::stable_sort(items, [](const Painted& a, const Painted& b) {
+            return std::tuple(a.layer, a.order, -(a.z + 0.0f)) < std::tuple(b.layer, b.order, -(b.z + 0.0f));
+        });
+    };
+    constexpr std::array kDistances{0.0f, -0.0f, 1.0f, -1.0f, 2.5f};
+    constexpr int kGroups = 40;
+    Random random(7);
+    std::vector<Handle<SortingGroup>> groups;
+    std::vector<std::vector<Painted>> members(kGroups);
+    for (int i = 0; i < kGroups; ++i) {
+        groups.push_back(GameObject::create("Group")->add<SortingGroup>());
+        groups.back()->sortingOrder = random.range(0, 3);
+        groups.back()->gameObject().setPosition(Vec3(0, 0, kDistances[random.range(0, 5)]));
+    }
+    std::vector<Painted> top;
+    std::vector<int> topOfGroup(kGroups, -1);
+    for (int number = 1; number <= 420; ++number) {
+        const int group = random.range(-1, kGroups);
+        Painted item{random.range(0, 2), random.range(-1, 2), kDistances[random.range(0, 5)], {number}};
+        const Handle<GameObject> parent = group < 0 ? nullptr : Handle<GameObject>(groups[group]->gameObject());
+        const auto renderer = GameObject::create("Mark", parent)->add<MeshRenderer>();
+        renderer->mesh.addQuad({0, 0, 1, 1}, {}, Color::fromRgb(static_cast<std::uint32_t>(number) << 8));
+        if (item.layer == 0) renderer->setSortingLayer("Background");
+        renderer->sortingOrder = item.order;
+        renderer->gameObject().setPosition(Vec3(0, 0, item.z));
+        item.z = renderer->gameObject().position().z;
+        if (group < 0) {
+            top.push_back(item);
+            continue;
+        }
+        if (topOfGroup[group] < 0) {
+            topOfGroup[group] = static_cast<int>(top.size());
+            const Sorted& sorted = *groups[group];
+            top.push_back({1, sorted.sortingOrder, sorted.gameObject().position().z, {-group - 1}});
+        }
+        members[group].push_back(item);
+    }
+    paintOrder(top);
+    std::vector<int> expected;
+    for (const Painted& item : top) {
+        if (item.marks.front() > 0) {
+            expected.push_back(item.marks.front());
+            continue;
+        }
+        std::vector<Painted>& inside = members[-item.marks.front() - 1];
+        paintOrder(inside);
+        for (const Painted& member : inside) expected.push_back(member.marks.front());
+    }
+
+    std::vector<int> painted;
+    for (const auto& vertex : stage().drawScreen().vertices()) {
+        const int number = static_cast<int>(std::lround(vertex.color.r) * 256 + std::lround(vertex.color.g));
+        if (painted.empty() || painted.back() != number) painted.push_back(number);
+    }
+    EXPECT_EQ(painted, expected);
 }
 
 TEST_F(RenderTest, ABadMeshIsReportedAndTheRestIsDrawn) {
