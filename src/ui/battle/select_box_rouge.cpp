@@ -30,13 +30,19 @@ void selectBoxRouge::fields(Fields& f) {
     f("skillDesText", skillDesText);
     f("skillNameText", skillNameText);
     f("skillImgBg", skillImgBg);
+    f("groundSprite", groundSprite);
+    f("stars", stars);
 }
 
 void selectBoxRouge::init(const Row<SkillConfig>& skill, const Row<SkillValueConfig>& offer, bool clickable) {
     offer_ = offer;
     skillNameText->setText(skill->Name);
     skillNameText->gameObject().setActive(false);
-    loadSpriteInto(Diimg, fmt::format("UI/UiRouge/img/rougeDiban{0}.png", offer->Grade));
+    loadSpriteInto(Diimg, fmt::format(fmt::runtime(groundSprite), offer->Grade));
+    if (stars) {
+        int star = 0;
+        for (const Handle<GameObject>& child : stars->children()) child->setActive(++star <= offer->Grade);
+    }
     showIcon(skill->Icon);
 
     const skillRouge pick{.skillId = skill->Id,

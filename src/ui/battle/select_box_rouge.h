@@ -36,6 +36,8 @@ private:
 
     Handle<Image> heroImg;  // the skill's icon
     Handle<Image> Diimg;    // "di": the ground plate, in the colour of the grade
+    std::string groundSprite = "UI/UiRouge/img/rougeDiban{0}.png";  // the plate of each grade, {0} for the grade
+    Handle<GameObject> stars;  // where the template draws the stars itself: one child a grade, shown up to this one's
     Handle<Label> skillDesText, skillNameText;
     Handle<Button> skillImgBg;
     Row<SkillValueConfig> offer_;

@@ -71,7 +71,7 @@ void uiRougeBoxDes::showCards() {
     if (!rows) return;
     keepLastGiftOfPower(*rows);
     for (const Row<SkillValueConfig>& row : *rows) {
-        addPooledChild(AssetRef("UI/UiRouge/SelectRougeBox.prefab"), parentTran, [row](GameObject& card) {
+        addPooledChild(AssetRef("UI/UiRouge/BoxContentRow.prefab"), parentTran, [row](GameObject& card) {
             card.get<selectBoxRouge>()->init(GetConfig<SkillConfigTable>()->GetRowData(row->SkillId), row, false);
         });
     }
