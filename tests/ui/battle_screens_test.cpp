@@ -1,4 +1,6 @@
 // The rules of the battle's screens that the play scripts cannot set up.
+#include <set>
+
 #include "boot/asset_manager.h"
 #include "boot/ui_manager.h"
 #include "config/battle_tables.h"
@@ -137,6 +139,29 @@ TEST_F(BattleScreens, ALevelUpWaitsForTheBoxThatIsOpen) {
     EXPECT_FALSE(sees("boxTip"));
     takeCard();
     EXPECT_EQ(battle().skillNum, 2);
+}
+
+TEST_F(BattleScreens, EachRowOfABoxsContentsShowsTheStarsOfItsOwnGrade) {
+    begin();
+    battle().addBoxRouge(1, {0, 0});
+    GEM().OnEvent(LevelExperience, 60);
+    player.tap("boxTip");
+    std::set<int> grades;
+    for (int box = 1; box <= 5; ++box) {
+        if (box > 1) player.tap("uiRougeBoxDes/Next");
+        player.wait(0.3);
+        const std::vector<Handle<GameObject>> rows = findAll("uiRougeBoxDes/BoxContentRow");
+        ASSERT_FALSE(rows.empty());
+        for (const Handle<GameObject>& row : rows) {
+            SCOPED_TRACE(playtest::textOf(*row).value_or(""));
+            const int grade = row->get<selectBoxRouge>()->offer()->Grade;
+            const auto stars = row->find("Stars")->children();
+            EXPECT_EQ(std::ranges::count_if(stars, [](const Handle<GameObject>& star) { return star->activeSelf(); }),
+                      grade);
+            grades.insert(grade);
+        }
+    }
+    EXPECT_EQ(grades, (std::set{1, 2, 3, 4, 5}));
 }
 
 TEST_F(BattleScreens, EmptyOffersPassByAndLevelsGoOnPastTheTable) {

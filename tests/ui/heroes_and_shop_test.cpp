@@ -9,6 +9,7 @@
 #include "engine/platform/analytics.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "ui/home_test.h"
 #include "ui/meta/chests/ui_box_opening_arg.h"
 #include "ui/meta/heroes/hero_facts.h"
@@ -133,6 +134,52 @@ TEST_F(HeroesAndShopTest, TheHeroWhoWaitsForAPlaceStandsOutDescribedAndMakesWayF
     EXPECT_EQ(card.localScale(), Vec3(1));
     EXPECT_FALSE(sees("SwapStage"));
     EXPECT_TRUE(sees("Slots/FirstSlot"));
+}
+
+TEST_F(HeroesAndShopTest, ASkillsCaptionOpensBetweenTheSkillsAndTheUpgradeWithinTheFiguresWidth) {
+    goHome();
+    give("mat=101_99|mat=1_9999");
+    openTab("HeroesTab");
+    player.tap("Lineup/UIHeroObj[0]");
+    player.tap("lvUpBtn");
+    player.until("UIHeroDes");
+    player.wait(1);  // it has grown to its size
+    const auto rectOf = [&](std::string_view name) { return RectTransform::of(*player.until(name))->screenRect(); };
+    const Rect figures = rectOf("UIHeroDes/Attributes");
+    const Rect upgrade = rectOf("UIHeroDes/upBtn");
+    for (int skill = 0; skill < 6; ++skill) {
+        SCOPED_TRACE(skill);
+        const std::string item = fmt::format("SkillItem[{}]", skill);
+        player.tap(item);
+        player.wait(0.3);
+        const Rect caption = rectOf("SkillBubble/Body");
+        EXPECT_LE(caption.max().y, rectOf(item).min().y);
+        EXPECT_GE(caption.min().y, upgrade.max().y);
+        EXPECT_GE(caption.min().x, figures.min().x - 1);
+        EXPECT_LE(caption.max().x, figures.max().x + 1);
+    }
+}
+
+TEST_F(HeroesAndShopTest, AFinishedTaskIsAnnouncedOverThePassBannerAndClearOfTheTopBar) {
+    content.write("Csv/TaskConfig.csv", "1,1,1,,False\n");
+    content.write("Csv/TaskDesConfig.csv", "1,0,8,1,,5,100,mat=4_1\n");
+    std::string unlocks = assets().read("Csv/UnLockConfig.csv");
+    unlocks.replace(unlocks.find("\n1,LevelOpen|>=|3,"), 18, "\n1,LevelOpen|>=|1,");
+    content.write("Csv/UnLockConfig.csv", unlocks);
+    goHome();
+    DB::User().setMaxLv(2);
+    DB::Task().calTaskData();
+    player.until("PassTip");
+    DB::Task().addTaskSign(taskType::cardUpgrade, 5);
+    player.until("UITaskPop/Banner");
+    player.wait(0.5);  // the drop is over
+    const auto rectOf = [&](std::string_view name) { return RectTransform::of(*player.until(name))->screenRect(); };
+    const Rect banner = rectOf("UITaskPop/Banner");
+    for (const char* covered : {"PassTip", "PassTip/Icon"}) {
+        SCOPED_TRACE(covered);
+        EXPECT_EQ(rectOf(covered).intersection(banner), rectOf(covered));
+    }
+    EXPECT_FALSE(banner.overlaps(rectOf("UITop/Counters")));
 }
 
 TEST_F(HeroesAndShopTest, ARebuildThatOvertakesAnotherLeavesEachHeroOnce) {
