@@ -1,5 +1,6 @@
 #include "desktop/shell.h"
 
+#include "boot/ui_manager.h"
 #include "desktop/sheets.h"
 #include "engine/assets/template.h"
 #include "engine/base/date_time.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr std::size_t kRememberedCalls = 100;
 constexpr const char* kPlayerId = "desktop-player";
+constexpr const char* kNoCommunityPage = "shell_no_community";
 
 // A class with the shell in one static field. Its static methods have nothing to do here.
 class ShellClass : public NativeObject {
@@ -62,6 +64,8 @@ NativeValue Shell::call(std::string_view method, const NativeArgs& args) {
     if (method == "callLogin") logIn();
     if (method == "showAd") showVideo();
     if (method == "callPay") offerPurchase(args.at(0));
+    // The phone opens the game's social page; here there is none, and a button that does nothing looks broken.
+    if (method == "callFb") UIManager::Instance().ShowUI("UI/UICommon/UITips", std::string(kNoCommunityPage), true);
     return {};
 }
 

@@ -1,5 +1,6 @@
 // The desktop's stand-in for the phone's shell. It logs the player in at once, shows a practice video where an
-// advertisement would play, and asks about a purchase without charging anything.
+// advertisement would play, asks about a purchase without charging anything, and says that the social page is
+// only on the phone.
 // A test may settle the outcomes beforehand; no sheet is shown then.
 #pragma once
 
