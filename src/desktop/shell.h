@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -41,9 +42,11 @@ private:
     void endVideo(bool watched);
     void offerPurchase(const std::string& request);
     void endPurchase(const std::string& productId, Purchase outcome);
-    GameObject& openSheet(std::string_view address);
+    GameObject* openSheet(std::string_view address);
 
     std::deque<Call> calls_;
+    // The sheets whose templates could not be read. Each is reported once, and is then answered as refused.
+    std::set<std::string, std::less<>> broken_;
     Handle<GameObject> sheet_;
     int orderCount_ = 0;
 };
