@@ -270,6 +270,21 @@ TEST_F(HeroesAndShopTest, ALockedRowOfTheShopOffersItsFirstReward) {
     EXPECT_EQ(cell->gameObject().find<Label>("Name")->text(), "5");
 }
 
+TEST_F(HeroesAndShopTest, AMissingPictureOfADealIsReportedOnceAndTheDealStaysOnSale) {
+    content.write("Csv/ShopConfig.csv", "1,,,mat=4_-1,,Art/Items/lost.png,mat=1_3\n");
+    goHome();
+    openTab("ShopTab");
+    for (int time = 0; time < 3; ++time) {
+        GEM().OnEvent(GameEventEnum::UIShopRefresh);
+        player.frames(1);
+    }
+    // The loader says what it could not find, and the shop which row wants it.
+    EXPECT_THAT(errors.take(),
+                testing::ElementsAre(testing::HasSubstr("Load name = Art/Items/lost.png"),
+                                     testing::HasSubstr("row 1: there is no picture Art/Items/lost.png")));
+    EXPECT_EQ(player.until("Deals")->getInChildren<shopObj>()->gameObject().find<Label>("Name")->text(), "3");
+}
+
 TEST_F(HeroesAndShopTest, TheShopSkipsALockedDealAndStopsUnlimitedOnesAtSix) {
     std::string rows = "1,,,mat=4_-1,locked,,mat=1_1\n";
     for (int id = 2; id <= 9; ++id) rows += fmt::format("{0},,,mat=4_-1,,,mat=1_{0}\n", id);
