@@ -7,15 +7,15 @@
     tools/measure_balance.py fresh [--seeds N] [--chapters 1,3,6]
         A player who has reached a chapter with every hero still at level 1: how often the chapter is won.
     tools/measure_balance.py heroes [--seeds N] [--chapters 1,4,5] [--company-chapter N] [--lineups N] [--level N]
-        Every hero at level 1. A board of one hero alone: how far each hero gets on its own. Lineups of four heroes
-        drawn at random, in a chapter that they win about half the time: how often those with each hero win, and those
-        without it.
+                                    [--endless]
+        Every hero at level 1, or at --level. A board of one hero alone: how far each hero gets on its own. Lineups of
+        four heroes drawn at random, in a chapter that they win about half the time: how often those with each hero win,
+        and those without it. With --endless the chapters are endless ones (13 is the first).
     tools/measure_balance.py endless [--seeds N] [--days N] [--battles-per-day N]
-        The endless chapters. A new player who plays a few battles a day and, once the endless mode has opened, the day's
-        endless runs after them: when each endless chapter opens and falls, how many waves a run gets through, how long
-        it lasts and what it pays. Then every hero at level 1 and the first lineup, in each endless chapter.
-    tools/measure_balance.py heroes [--endless] [--level N] ...
-        The same in endless chapters, or with every hero at another level.
+        The endless chapters. A new player who plays a few battles a day and, once the endless mode has opened, the
+        day's endless runs after them: when each endless chapter is first played and first won, how many waves a run
+        gets through, how long it lasts and what it pays. Then every hero at level 1 and the first lineup, in each
+        endless chapter.
 
 It reads the `report` lines of build/release/playtest (tests/playtest/report.cpp), runs the seeds side by side, and
 needs a release build of the playtest target.
@@ -134,8 +134,9 @@ def progress(args):
                 first_day[chapter_before].append(today)
             chapter_before = int(report["chapter"])
 
+    endless_runs = sum(report.get("lastMode") == ENDLESS for reports in runs for report in reports)
     print(f"{args.seeds} new players, {args.battles_per_day} battles a day for {args.days} days, "
-          f"{battles} battles in all.\n")
+          f"{battles} battles in all" + (f", {endless_runs} of them endless runs" if endless_runs else "") + ".\n")
     print("| chapter | won by | first won, median day | latest day |")
     print("|---|---|---|---|")
     for chapter, days in first_day.items():
@@ -152,7 +153,6 @@ def progress(args):
     print("\nBy the chapter played, in minutes of the game's own speed:\n")
     print("| chapter | battles | won | won: shortest, median, longest | lost: shortest, median, longest |")
     print("|---|---|---|---|---|")
-    spread = lambda values: f"{min(values):.1f}, {statistics.median(values):.1f}, {max(values):.1f}" if values else "-"
     for chapter, (won, lost) in by_chapter.items():
         if won or lost:
             print(f"| {chapter} | {len(won) + len(lost)} | {share(len(won), len(won) + len(lost))} | {spread(won)} | "
@@ -176,8 +176,9 @@ def fresh(args):
 
 def heroes(args):
     chapters = [int(c) for c in args.chapters.split(",")]
-    name = (lambda chapter: f"endless chapter {chapter - min(endless_chapters()) + 1}") if args.endless else (
-        lambda chapter: f"chapter {chapter}")
+
+    def title(chapter):
+        return f"endless chapter {chapter - min(endless_chapters()) + 1}" if args.endless else f"chapter {chapter}"
 
     def battle(chapter, lineup):
         unlocks = "".join(f"set hero{hero} {args.level}\n" for hero in sorted(set(lineup)))
@@ -198,10 +199,11 @@ def heroes(args):
     mixed_won = [next(runs)[-1]["lastWon"] == "1" for _ in mixed]
     overall = sum(mixed_won) / len(mixed)
 
-    print(f"Every hero at level {args.level}. Alone: a board of that hero only, {args.seeds} seeds a cell. Mixed: {len(mixed)} "
-          f"lineups of four different heroes drawn at random, in {name(args.company_chapter)}, which they win "
-          f"{share(sum(mixed_won), len(mixed))} of the time; the lineups with the hero and those without it.\n")
-    print("| hero | " + " | ".join(f"alone, {name(c)}" for c in chapters) + " | mixed, with it | mixed, without it |")
+    print(f"Every hero at level {args.level}. Alone: a board of that hero only, {args.seeds} seeds a cell. Mixed: "
+          f"{len(mixed)} lineups of four different heroes drawn at random, in {title(args.company_chapter)}, which "
+          f"they win {share(sum(mixed_won), len(mixed))} of the time; the lineups with the hero and those without "
+          "it.\n")
+    print("| hero | " + " | ".join(f"alone, {title(c)}" for c in chapters) + " | mixed, with it | mixed, without it |")
     print("|---|" + "---|" * (len(chapters) + 2))
     for hero, name in HEROES.items():
         with_it = [won for lineup, won in zip(mixed, mixed_won) if hero in lineup]
@@ -261,11 +263,14 @@ def endless_player(seed, args, opens_at, runs_a_day, first_endless):
 
 
 def spread(values, digits=1):
-    return f"{min(values):.{digits}f}, {statistics.median(values):.{digits}f}, {max(values):.{digits}f}" if values else "-"
+    """The least, the median and the most."""
+    if not values:
+        return "-"
+    return f"{min(values):.{digits}f}, {statistics.median(values):.{digits}f}, {max(values):.{digits}f}"
 
 
-def endless_runs_table(runs_by_chapter, chapters, label):
-    print(f"| chapter | {label} | won | waves: fewest, median, most | won: minutes | lost: minutes |")
+def endless_runs_table(runs_by_chapter, chapters):
+    print("| chapter | runs | won | waves: fewest, median, most | won: minutes | lost: minutes |")
     print("|---|---|---|---|---|---|")
     for chapter, waves in chapters.items():
         runs = runs_by_chapter.get(chapter, [])
@@ -330,9 +335,9 @@ def endless(args):
         print(f"| {chapter - first + 1} | {waves} | {len(days)} of {args.seeds} | {start} | "
               f"{len(fallen[chapter])} of {args.seeds} | {won} |")
     print("\nThe runs of each endless chapter until it has first been won, at the game's own speed:\n")
-    endless_runs_table(until_won, chapters, "runs")
+    endless_runs_table(until_won, chapters)
     print("\nThe runs of a chapter already won:\n")
-    endless_runs_table(replays, chapters, "runs")
+    endless_runs_table(replays, chapters)
     print("\nWhat a run pays (fewest, median, most), the runs until the first win:\n")
     pay_table(until_won, chapters)
 
@@ -340,8 +345,7 @@ def endless(args):
             for chapter in chapters for seed in range(1, args.seeds + 1)]
     fresh_runs = iter(run_all(jobs, args.workers))
     print(f"\nEvery hero at level 1, the first lineup, {args.seeds} seeds a chapter:\n")
-    endless_runs_table({chapter: [next(fresh_runs)[-1] for _ in range(args.seeds)] for chapter in chapters}, chapters,
-                       "runs")
+    endless_runs_table({chapter: [next(fresh_runs)[-1] for _ in range(args.seeds)] for chapter in chapters}, chapters)
 
 
 def main():

@@ -82,6 +82,7 @@ void noteBattleEnd() {
     last.gameSeconds = Time::now() - last.startedAtGameTime;
     const StaticData& hub = StaticData::Instance();
     last.won = hub.GameControl && battle().isWin;
+    last.rounds = 0;
     if (!hub.GameControl) return;
     const GameController& game = battle();
     if (isEndless())
