@@ -176,6 +176,8 @@ def fresh(args):
 
 def heroes(args):
     chapters = [int(c) for c in args.chapters.split(",")]
+    if args.endless and not set(chapters + [args.company_chapter]) <= set(endless_chapters()):
+        sys.exit(f"--endless needs --chapters and --company-chapter among {', '.join(map(str, endless_chapters()))}")
 
     def title(chapter):
         return f"endless chapter {chapter - min(endless_chapters()) + 1}" if args.endless else f"chapter {chapter}"
