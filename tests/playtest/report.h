@@ -5,8 +5,9 @@
 
 namespace playtest {
 
-// The clock, the best chapters, the holdings and the heroes; in a battle also its outcome, round and wall; and how long
-// the last battle took, on the clock and at the game's own speed.
+// The clock, the best chapters of both modes, the mode, the holdings and the heroes; in a battle also its outcome,
+// round and wall; and of the last battle how long it took, on the clock and at the game's own speed, how many rounds or
+// waves it got through and what its settlement paid.
 std::string describeProgress();
 
 // The bot notes when a battle begins and when it is home again.
