@@ -44,10 +44,14 @@ public:
     virtual const Camera* ownCamera() const { return nullptr; }
     // If true it is drawn after all cameras, in screen pixels.
     virtual bool isOverlay() const { return false; }
+    // A renderer that overrides the two above says so here. The stage asks them of it in every frame, and of the
+    // others never.
+    virtual bool choosesCamera() const { return false; }
 
 protected:
     void onEnable() override;
     void onDisable() override;
+    void onLayerChanged() override;
 
 private:
     friend class Stage;

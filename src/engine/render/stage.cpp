@@ -1,9 +1,11 @@
 #include "engine/render/stage.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <tuple>
+#include <utility>
 
 #include "engine/base/global.h"
 #include "engine/base/log.h"
@@ -31,6 +33,51 @@ std::uint32_t offset(std::int32_t value) {
 std::uint32_t orderedBits(float value) {
     const auto bits = std::bit_cast<std::uint32_t>(value == 0 ? 0.0f : value);
     return bits & 0x8000'0000u ? ~bits : bits | 0x8000'0000u;
+}
+
+// Below this many entries a comparison sort is quicker than counting bytes.
+constexpr std::size_t kFewEntries = 64;
+
+// Sorts entries by their two keys and, where these are equal, keeps the order they have: a radix sort, one pass for
+// each byte, the last byte first. Each half of the keys counts from its least value, and a byte that is the same in
+// every entry takes no pass, so a crowd with a few layers and orders costs only the bytes of its distances.
+template <class Entry>
+void sortByKeys(std::vector<Entry>& entries, std::vector<Entry>& spare) {
+    const std::size_t count = entries.size();
+    if (count < kFewEntries) {
+        std::ranges::stable_sort(entries, [](const Entry& a, const Entry& b) {
+            return std::tie(a.groupAndLayer, a.orderAndNearness) < std::tie(b.groupAndLayer, b.orderAndNearness);
+        });
+        return;
+    }
+    // The halves of the keys, the one that decides last first.
+    constexpr int kHalves = 4;
+    constexpr int kDigits = kHalves * 4;
+    const auto half = [](const Entry& entry, int which) {
+        const std::uint64_t key = which < 2 ? entry.orderAndNearness : entry.groupAndLayer;
+        return static_cast<std::uint32_t>(which % 2 ? key >> 32 : key);
+    };
+    std::array<std::uint32_t, kHalves> least;
+    least.fill(UINT32_MAX);
+    for (const Entry& entry : entries) {
+        for (int which = 0; which < kHalves; ++which) least[which] = std::min(least[which], half(entry, which));
+    }
+    const auto digit = [&](const Entry& entry, int place) {
+        return (half(entry, place / 4) - least[place / 4]) >> (place % 4 * 8) & 0xFF;
+    };
+    std::array<std::array<std::uint32_t, 256>, kDigits> tally{};
+    for (const Entry& entry : entries) {
+        for (int place = 0; place < kDigits; ++place) ++tally[place][digit(entry, place)];
+    }
+    spare.resize(count);
+    for (int place = 0; place < kDigits; ++place) {
+        std::array<std::uint32_t, 256>& next = tally[place];
+        if (next[digit(entries.front(), place)] == count) continue;
+        std::uint32_t start = 0;
+        for (std::uint32_t& slot : next) start += std::exchange(slot, start);
+        for (const Entry& entry : entries) spare[next[digit(entry, place)]++] = entry;
+        entries.swap(spare);
+    }
 }
 
 bool sees(const Camera* camera, const Renderer& renderer) {
@@ -69,25 +116,34 @@ void Stage::drawPass(const Camera* camera) {
     ++pass_;
     forward_ = camera ? camera->forward() : Vec3(0);
     queue_.clear();
-    for (Renderer* renderer : renderers_) {
-        if (renderer && sees(camera, *renderer)) enqueue(*renderer, renderer, groupOver(&renderer->gameObject()));
+    queued_.clear();
+    // Only those that choose their camera need a look at the renderer itself; overlays draw in no camera's pass.
+    const LayerMask culling = camera ? camera->cullingMask : 0;
+    for (const Enabled& enabled : renderers_) {
+        if (enabled.choosesCamera) {
+            Renderer& renderer = *enabled.renderer;
+            if (sees(camera, renderer)) {
+                enqueue(renderer, {&renderer, renderer.isOverlay() || renderer.ownCamera()},
+                        groupOver(&renderer.gameObject()));
+            }
+        } else if (culling & enabled.layer) {
+            enqueue(*enabled.renderer, {enabled.renderer, false}, groupOver(&enabled.renderer->gameObject()));
+        }
     }
-    std::ranges::sort(queue_, [](const Entry& a, const Entry& b) {
-        return std::tie(a.groupAndLayer, a.orderAndNearness, a.number) <
-               std::tie(b.groupAndLayer, b.orderAndNearness, b.number);
-    });
+    sortByKeys(queue_, spare_);
     list_.setView(camera ? camera->worldToScreenMatrix() : Mat4(1));
     drawGroup(kNoGroup);
 }
 
-int Stage::enqueue(const Sorted& sorted, Renderer* renderer, int group) {
+int Stage::enqueue(const Sorted& sorted, Queued queued, int group) {
     const Vec3 position(sorted.gameObject().worldMatrix()[3]);
     const float distance = glm::dot(position, forward_) + (sorted.sortByY ? position.y * kDistancePerHeight : 0);
-    const int number = static_cast<int>(queue_.size());
+    const auto number = static_cast<std::uint32_t>(queued_.size());
     const float nearness = std::isnan(distance) ? 0 : -distance;
-    queue_.push_back({group, pair(group, offset(sorted.sortingLayerIndex())),
-                      pair(sorted.sortingOrder, orderedBits(nearness)), number, renderer});
-    return number;
+    queue_.push_back(
+        {pair(group, offset(sorted.sortingLayerIndex())), pair(sorted.sortingOrder, orderedBits(nearness)), number});
+    queued_.push_back(queued);
+    return static_cast<int>(number);
 }
 
 // The number of the nearest group on or above the object. A group joins the queue with its first member.
@@ -98,7 +154,7 @@ int Stage::groupOver(const GameObject* object) {
         if (found == groups_.end()) continue;
         Group& group = found->second;
         if (std::exchange(group.queuedInPass, pass_) != pass_) {
-            group.number = enqueue(*group.component, nullptr, groupOver(object->parentPointer()));
+            group.number = enqueue(*group.component, {nullptr, false}, groupOver(object->parentPointer()));
         }
         return group.number;
     }
@@ -106,13 +162,17 @@ int Stage::groupOver(const GameObject* object) {
 }
 
 void Stage::drawGroup(int group) {
-    for (const Entry& entry : std::ranges::equal_range(queue_, group, {}, &Entry::group)) {
-        Renderer* renderer = entry.renderer;
+    // The queue is sorted by group first, and a group's entries are those whose first key starts with it.
+    const auto first = std::ranges::lower_bound(queue_, pair(group, 0), {}, &Entry::groupAndLayer);
+    const auto last = std::ranges::lower_bound(first, queue_.end(), pair(group + 1, 0), {}, &Entry::groupAndLayer);
+    for (const Entry& entry : std::ranges::subrange(first, last)) {
+        const Queued queued = queued_[entry.number];
+        Renderer* renderer = queued.renderer;
         if (!renderer) {
-            drawGroup(entry.number);
+            drawGroup(static_cast<int>(entry.number));
             continue;
         }
-        list_.setSnapping(renderer->isOverlay() || renderer->ownCamera());
+        list_.setSnapping(queued.snaps);
         list_.setTransform(renderer->gameObject().worldMatrix());
         if (!contain(renderer->className(), [&] { renderer->draw(list_); })) list_.resetClips();
     }
@@ -134,19 +194,24 @@ void Stage::remove(Camera& camera) {
 void Stage::add(Renderer& renderer) {
     if (gaps_ > renderers_.size() / 2) closeGaps();
     renderer.slot_ = renderers_.size();
-    renderers_.push_back(&renderer);
+    renderers_.push_back({&renderer, layerMask(renderer.gameObject().layer()), renderer.choosesCamera()});
 }
 
 void Stage::remove(Renderer& renderer) {
     // It isn't here if its enable hook failed half-way.
-    if (renderer.slot_ >= renderers_.size() || renderers_[renderer.slot_] != &renderer) return;
-    renderers_[renderer.slot_] = nullptr;
+    if (renderer.slot_ >= renderers_.size() || renderers_[renderer.slot_].renderer != &renderer) return;
+    renderers_[renderer.slot_] = {};
     ++gaps_;
 }
 
+void Stage::relayer(Renderer& renderer) {
+    if (renderer.slot_ >= renderers_.size() || renderers_[renderer.slot_].renderer != &renderer) return;
+    renderers_[renderer.slot_].layer = layerMask(renderer.gameObject().layer());
+}
+
 void Stage::closeGaps() {
-    std::erase(renderers_, nullptr);
-    for (std::size_t slot = 0; slot < renderers_.size(); ++slot) renderers_[slot]->slot_ = slot;
+    std::erase_if(renderers_, [](const Enabled& enabled) { return !enabled.renderer; });
+    for (std::size_t slot = 0; slot < renderers_.size(); ++slot) renderers_[slot].renderer->slot_ = slot;
     gaps_ = 0;
 }
 
