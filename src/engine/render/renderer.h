@@ -30,8 +30,9 @@ public:
     bool sortByY = false;
 
 private:
-    std::string sortingLayer_ = "Default";
+    // Next to the two above, which the painting order reads with it.
     mutable int layerIndex_ = -1;
+    std::string sortingLayer_ = "Default";
 };
 
 // A subclass that overrides onEnable, onDisable or fields calls this class's too.

@@ -1,7 +1,6 @@
 #include "engine/render/stage.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <tuple>
@@ -33,51 +32,6 @@ std::uint32_t offset(std::int32_t value) {
 std::uint32_t orderedBits(float value) {
     const auto bits = std::bit_cast<std::uint32_t>(value == 0 ? 0.0f : value);
     return bits & 0x8000'0000u ? ~bits : bits | 0x8000'0000u;
-}
-
-// Below this many entries a comparison sort is quicker than counting bytes.
-constexpr std::size_t kFewEntries = 64;
-
-// Sorts entries by their two keys and, where these are equal, keeps the order they have: a radix sort, one pass for
-// each byte, the last byte first. Each half of the keys counts from its least value, and a byte that is the same in
-// every entry takes no pass, so a crowd with a few layers and orders costs only the bytes of its distances.
-template <class Entry>
-void sortByKeys(std::vector<Entry>& entries, std::vector<Entry>& spare) {
-    const std::size_t count = entries.size();
-    if (count < kFewEntries) {
-        std::ranges::stable_sort(entries, [](const Entry& a, const Entry& b) {
-            return std::tie(a.groupAndLayer, a.orderAndNearness) < std::tie(b.groupAndLayer, b.orderAndNearness);
-        });
-        return;
-    }
-    // The halves of the keys, the one that decides last first.
-    constexpr int kHalves = 4;
-    constexpr int kDigits = kHalves * 4;
-    const auto half = [](const Entry& entry, int which) {
-        const std::uint64_t key = which < 2 ? entry.orderAndNearness : entry.groupAndLayer;
-        return static_cast<std::uint32_t>(which % 2 ? key >> 32 : key);
-    };
-    std::array<std::uint32_t, kHalves> least;
-    least.fill(UINT32_MAX);
-    for (const Entry& entry : entries) {
-        for (int which = 0; which < kHalves; ++which) least[which] = std::min(least[which], half(entry, which));
-    }
-    const auto digit = [&](const Entry& entry, int place) {
-        return (half(entry, place / 4) - least[place / 4]) >> (place % 4 * 8) & 0xFF;
-    };
-    std::array<std::array<std::uint32_t, 256>, kDigits> tally{};
-    for (const Entry& entry : entries) {
-        for (int place = 0; place < kDigits; ++place) ++tally[place][digit(entry, place)];
-    }
-    spare.resize(count);
-    for (int place = 0; place < kDigits; ++place) {
-        std::array<std::uint32_t, 256>& next = tally[place];
-        if (next[digit(entries.front(), place)] == count) continue;
-        std::uint32_t start = 0;
-        for (std::uint32_t& slot : next) start += std::exchange(slot, start);
-        for (const Entry& entry : entries) spare[next[digit(entry, place)]++] = entry;
-        entries.swap(spare);
-    }
 }
 
 bool sees(const Camera* camera, const Renderer& renderer) {
@@ -123,20 +77,23 @@ void Stage::drawPass(const Camera* camera) {
         if (enabled.choosesCamera) {
             Renderer& renderer = *enabled.renderer;
             if (sees(camera, renderer)) {
-                enqueue(renderer, {&renderer, renderer.isOverlay() || renderer.ownCamera()},
+                enqueue(renderer, renderer.gameObject(), {&renderer, renderer.isOverlay() || renderer.ownCamera()},
                         groupOver(&renderer.gameObject()));
             }
         } else if (culling & enabled.layer) {
-            enqueue(*enabled.renderer, {enabled.renderer, false}, groupOver(&enabled.renderer->gameObject()));
+            enqueue(*enabled.renderer, *enabled.object, {enabled.renderer, false}, groupOver(enabled.object));
         }
     }
-    sortByKeys(queue_, spare_);
+    std::ranges::sort(queue_, [](const Entry& a, const Entry& b) {
+        return std::tie(a.groupAndLayer, a.orderAndNearness, a.number) <
+               std::tie(b.groupAndLayer, b.orderAndNearness, b.number);
+    });
     list_.setView(camera ? camera->worldToScreenMatrix() : Mat4(1));
     drawGroup(kNoGroup);
 }
 
-int Stage::enqueue(const Sorted& sorted, Queued queued, int group) {
-    const Vec3 position(sorted.gameObject().worldMatrix()[3]);
+int Stage::enqueue(const Sorted& sorted, const GameObject& object, Queued queued, int group) {
+    const Vec3 position(object.worldMatrix()[3]);
     const float distance = glm::dot(position, forward_) + (sorted.sortByY ? position.y * kDistancePerHeight : 0);
     const auto number = static_cast<std::uint32_t>(queued_.size());
     const float nearness = std::isnan(distance) ? 0 : -distance;
@@ -154,7 +111,7 @@ int Stage::groupOver(const GameObject* object) {
         if (found == groups_.end()) continue;
         Group& group = found->second;
         if (std::exchange(group.queuedInPass, pass_) != pass_) {
-            group.number = enqueue(*group.component, {nullptr, false}, groupOver(object->parentPointer()));
+            group.number = enqueue(*group.component, *object, {nullptr, false}, groupOver(object->parentPointer()));
         }
         return group.number;
     }
@@ -194,7 +151,8 @@ void Stage::remove(Camera& camera) {
 void Stage::add(Renderer& renderer) {
     if (gaps_ > renderers_.size() / 2) closeGaps();
     renderer.slot_ = renderers_.size();
-    renderers_.push_back({&renderer, layerMask(renderer.gameObject().layer()), renderer.choosesCamera()});
+    renderers_.push_back(
+        {&renderer, &renderer.gameObject(), layerMask(renderer.gameObject().layer()), renderer.choosesCamera()});
 }
 
 void Stage::remove(Renderer& renderer) {

@@ -46,7 +46,8 @@ private:
     // An enabled renderer, with what a pass needs to decide whether to draw it, so that deciding reads only this.
     struct Enabled {
         Renderer* renderer = nullptr;  // null in a gap
-        LayerMask layer = 0;           // its object's, as a mask
+        GameObject* object = nullptr;
+        LayerMask layer = 0;  // its object's, as a mask
         bool choosesCamera = false;
     };
 
@@ -75,7 +76,8 @@ private:
     void begin();
     // Without a camera, the overlays.
     void drawPass(const Camera* camera);
-    int enqueue(const Sorted& sorted, Queued queued, int group);
+    // The object is the one that `sorted` is on.
+    int enqueue(const Sorted& sorted, const GameObject& object, Queued queued, int group);
     int groupOver(const GameObject* object);
     void drawGroup(int group);
     void closeGaps();
@@ -88,7 +90,6 @@ private:
 
     DrawList list_;
     std::vector<Entry> queue_;
-    std::vector<Entry> spare_;  // for sorting the queue
     std::vector<Queued> queued_;
     int pass_ = 0;
     Vec3 forward_{};
