@@ -61,9 +61,11 @@ private:
         std::uint32_t number;
     };
 
-    // What an entry draws: a renderer, or with none the group of that number.
+    // What an entry draws: a renderer, or with none the group of that number. The renderer's world matrix was brought
+    // up to date as it joined the queue, and drawing moves nothing, so the draw reads it without asking its object.
     struct Queued {
         Renderer* renderer;
+        const Mat4* world;
         bool snaps;
     };
 
