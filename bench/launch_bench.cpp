@@ -41,6 +41,8 @@ namespace {
 constexpr float kFrameSeconds = 1.0f / 60;
 constexpr int kPatienceFrames = 60 * 60;
 constexpr int kWidth = 540, kHeight = 960;
+// A box of the first grade, as the first pick of skills in a battle offers.
+constexpr int kFirstSkillBox = 101;
 
 class SaveFolder {
 public:
@@ -183,6 +185,8 @@ std::vector<ScreenToOpen> homeScreens() {
             {"UI/UIFund/UIFund", {}},
             {"UI/UIMain/UIFirstPay", {}},
             {"UI/UIMain/UIOfflineReward", {}},
+            {"UI/UIMain/UIOfflineRewardQuick", {}},
+            {"UI/UIMerge/UIMerge", ShowArg(int{HeroId::kFirst})},
             {"UI/UICardBoxLvDes/UICardBoxLvDes", {}},
             {"UI/UIHeroDes/UIHeroDes", ShowArg(int{HeroId::kFirst})},
             {"UI/UIHero/UIHeroLevelUp", ShowArg(int{HeroId::kFirst})},
@@ -194,26 +198,48 @@ Handle<UIBase> openScreen(const std::string& address) {
     return screen && screen->isOpenUI && screen->gameObject().activeInHierarchy() ? screen : nullptr;
 }
 
-// Each screen is opened, closed and opened again. The times run from the request to the end of the first frame that
-// has drawn the screen.
-void openScreens(benchmark::State& state, Launch& launch, const std::vector<ScreenToOpen>& screens) {
+bool inScene(const char* scene) {
+    return playable() && SceneManager::Instance().nowUseScene() == scene;
+}
+
+void startBattle(Launch& launch) {
+    playtest::Player(launch.engine()).tap("playBtn");
+    if (!launch.frameUntil([] { return inScene(kGameScene); })) fail("the battle never began");
+    for (int i = 0; i < 300; ++i) launch.frame();
+}
+
+// As the pause screen's way home does.
+void leaveBattle(Launch& launch) {
+    SceneManager::Instance().SceneLoad(kMainScene);
+    if (!launch.frameUntil([] { return inScene(kMainScene); })) fail("the home never came back");
+    for (int i = 0; i < 300; ++i) launch.frame();
+}
+
+// Each screen is opened, closed and opened again; then, after `changeScenes` has left the scene and come back at least
+// twice, so that whatever the screen needed and nobody held may have been let go, once more. The times run from the
+// request to the end of the first frame that has drawn the screen.
+void openScreens(benchmark::State& state, Launch& launch, const std::vector<ScreenToOpen>& screens,
+                 const std::function<void()>& changeScenes) {
     const auto timeFrame = [&] {
         const double start = bench::wallMilliseconds();
         launch.frame();
         return bench::wallMilliseconds() - start;
     };
+    // Processor is the time of this thread alone, which the load of other programs on the machine affects less.
     struct Opening {
-        double milliseconds, request, drawing;
+        double milliseconds, request, drawing, processor;
     };
     const auto timeOpening = [&](const ScreenToOpen& screen) {
         const double start = bench::wallMilliseconds();
         const double drawingBefore = launch.drawingMilliseconds;
+        const double processorStart = bench::threadMilliseconds();
         UIManager::Instance().ShowUI(screen.address, screen.argument);
         const double request = bench::wallMilliseconds() - start;
         if (!launch.frameUntil([&] { return static_cast<bool>(openScreen(screen.address)); }))
             fail("{} doesn't open", screen.address);
         launch.frame();
-        return Opening{bench::wallMilliseconds() - start, request, launch.drawingMilliseconds - drawingBefore};
+        return Opening{bench::wallMilliseconds() - start, request, launch.drawingMilliseconds - drawingBefore,
+                       bench::threadMilliseconds() - processorStart};
     };
     const auto close = [&](const ScreenToOpen& screen) {
         openScreen(screen.address)->HideSelf();
@@ -221,40 +247,60 @@ void openScreens(benchmark::State& state, Launch& launch, const std::vector<Scre
         for (int i = 0; i < 30; ++i) launch.frame();
     };
 
-    double slowestFirst = 0, slowestLater = 0, restingFrame = 0;
+    double slowestFirst = 0, slowestLater = 0, slowestAfterScenes = 0, restingFrame = 0;
     for (auto _ : state) {
         std::vector<double> resting;
         for (int i = 0; i < 30; ++i) resting.push_back(timeFrame());
         std::ranges::sort(resting);
         restingFrame = resting[resting.size() / 2];
-        // The request is the call that loads the template and fills the screen; drawing is that of its frames. A new
-        // page of the atlas is a large texture, which OpenGL without a graphics card takes some 50 ms to make; the
-        // device makes one ahead during the launch, so a page that starts on it makes no texture.
-        fmt::print("{:<36} {:>9} {:>8} {:>8} {:>10} {:>9} {:>9} {:>8}\n", "screen", "first ms", "request", "drawing",
-                   "new pages", "textures", "later ms", "drawing");
+        struct Row {
+            int newPages, newTextures;
+            Opening first, later, afterScenes;
+        };
+        std::vector<Row> rows;
         for (const ScreenToOpen& screen : screens) {
             const int pagesBefore = global<Atlas>().pageCount();
             const int texturesBefore = global<GraphicsDevice>().textureCount();
-            const Opening first = timeOpening(screen);
-            const int newPages = global<Atlas>().pageCount() - pagesBefore;
-            const int newTextures = global<GraphicsDevice>().textureCount() - texturesBefore;
+            Row& row = rows.emplace_back(Row{.first = timeOpening(screen)});
+            row.newPages = global<Atlas>().pageCount() - pagesBefore;
+            row.newTextures = global<GraphicsDevice>().textureCount() - texturesBefore;
             close(screen);
-            Opening later{1e9, 0, 0};
+            row.later = {1e9, 0, 0, 0};
             for (int i = 0; i < 3; ++i) {
-                if (const Opening again = timeOpening(screen); again.milliseconds < later.milliseconds) later = again;
+                if (const Opening again = timeOpening(screen); again.milliseconds < row.later.milliseconds)
+                    row.later = again;
                 close(screen);
             }
-            fmt::print("{:<36} {:>9.1f} {:>8.1f} {:>8.1f} {:>10} {:>9} {:>9.1f} {:>8.1f}\n", screen.address,
-                       first.milliseconds, first.request, first.drawing, newPages, newTextures, later.milliseconds,
-                       later.drawing);
-            std::fflush(stdout);
-            slowestFirst = std::max(slowestFirst, first.milliseconds);
-            slowestLater = std::max(slowestLater, later.milliseconds);
         }
+        changeScenes();
+        for (std::size_t i = 0; i < screens.size(); ++i) {
+            rows[i].afterScenes = timeOpening(screens[i]);
+            close(screens[i]);
+        }
+        // The request is the call that loads the template and fills the screen; drawing is that of its frames. A new
+        // page of the atlas is a large texture, which OpenGL without a graphics card takes some 50 ms to make; the
+        // device makes one ahead during the launch, so a page that starts on it makes no texture.
+        fmt::print("{:<36} {:>8} {:>8} {:>8} {:>9} {:>5} {:>8} {:>8} {:>8} {:>12} {:>8} {:>9}\n", "screen", "first ms",
+                   "request", "drawing", "processor", "pages", "textures", "later ms", "drawing", "after scenes",
+                   "drawing", "processor");
+        for (std::size_t i = 0; i < screens.size(); ++i) {
+            const Row& row = rows[i];
+            fmt::print(
+                "{:<36} {:>8.1f} {:>8.1f} {:>8.1f} {:>9.1f} {:>5} {:>8} {:>8.1f} {:>8.1f} {:>12.1f} {:>8.1f} "
+                "{:>9.1f}\n",
+                screens[i].address, row.first.milliseconds, row.first.request, row.first.drawing, row.first.processor,
+                row.newPages, row.newTextures, row.later.milliseconds, row.later.drawing, row.afterScenes.milliseconds,
+                row.afterScenes.drawing, row.afterScenes.processor);
+            slowestFirst = std::max(slowestFirst, row.first.milliseconds);
+            slowestLater = std::max(slowestLater, row.later.milliseconds);
+            slowestAfterScenes = std::max(slowestAfterScenes, row.afterScenes.milliseconds);
+        }
+        std::fflush(stdout);
         if (!launch.error.empty()) state.SkipWithError(launch.error.c_str());
     }
     state.counters["slowest first ms"] = slowestFirst;
     state.counters["slowest later ms"] = slowestLater;
+    state.counters["slowest after scenes ms"] = slowestAfterScenes;
     state.counters["frame at rest ms"] = restingFrame;
 }
 
@@ -266,22 +312,38 @@ void openHomeScreens(benchmark::State& state) {
     if (!launch.frameUntil(playable)) return state.SkipWithError("the game never became playable");
     // Until the home's own pop-ups and animations have settled.
     for (int i = 0; i < 300; ++i) launch.frame();
-    openScreens(state, launch, homeScreens());
+    openScreens(state, launch, homeScreens(), [&] {
+        for (int i = 0; i < 2; ++i) {
+            startBattle(launch);
+            leaveBattle(launch);
+        }
+    });
 }
 BENCHMARK(openHomeScreens)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The screens that a battle opens on the player's request; its own is open from the start.
+// The screens that a battle opens on the player's request or at its turns; its own is open from the start.
+std::vector<ScreenToOpen> battleScreens() {
+    return {{"UI/UiPause/UIPauseNew", {}},
+            {"UI/UiSkill/UISkill", {}},
+            {"UI/UiRouge/UIRouge", ShowArg(int{kFirstSkillBox})},
+            {"UI/UiRouge/uiRougeBoxDes", {}},
+            {"UI/UiFail/UIFail", {}},
+            {"UI/UiSettlement/UISettlement", ShowArg(false)}};
+}
+
 void openBattleScreens(benchmark::State& state) {
     bench::drawUnseen();
     SaveFolder folder("battle-screens");
     makeSeasonedSave(folder.path());
     Launch launch(folder.path(), true);
     if (!launch.frameUntil(playable)) return state.SkipWithError("the game never became playable");
-    playtest::Player(launch.engine()).tap("playBtn");
-    if (!launch.frameUntil([] { return playable() && SceneManager::Instance().nowUseScene() == kGameScene; }))
-        return state.SkipWithError("the battle never began");
-    for (int i = 0; i < 300; ++i) launch.frame();
-    openScreens(state, launch, {{"UI/UiPause/UIPauseNew", {}}, {"UI/UiSkill/UISkill", {}}});
+    startBattle(launch);
+    openScreens(state, launch, battleScreens(), [&] {
+        for (int i = 0; i < 2; ++i) {
+            leaveBattle(launch);
+            startBattle(launch);
+        }
+    });
 }
 BENCHMARK(openBattleScreens)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -32,7 +32,8 @@ Task<AnyAsset> BaseLoader::Load(AssetType type, OnComplete onComplete) {
     const Future<AnyAsset> load = handle.value();
     const AnyAsset result = co_await load;
     onComplete(name, result);
-    if (!result) logError("Load name = {} tpye = {} failed!  ", name, type.name);
+    // Said once: a scene change asks again for what it uses.
+    if (!result) logErrorOnce(fmt::format("Load name = {} tpye = {} failed!  ", name, type.name));
     co_return result;
 }
 

@@ -23,7 +23,6 @@ public:
         float current() const { return currentProgValue; }
         // Leaves the steps themselves as they are.
         void reset();
-        void dispose() { loaders.clear(); }
 
         Action<> OnFinishCallBack;
 

@@ -12,7 +12,7 @@ namespace game {
 
 void UIContent::setUI(const ShowArg& args, bool dontSendOpen, Action<> commonCloseAct) const {
     if (!UiBase) {
-        logError("错误：uiBase为空");
+        logErrorOnce("错误：uiBase为空");  // "error: the screen is empty"
         fail("the screen is still loading, or is no screen");
     }
     GameObject& object = UiBase->gameObject();

@@ -31,7 +31,6 @@ struct reduceArg {
 
     static reduceArg material(int id, engine::Decimal count) { return {.kind = "mat", .id = id, .count = count}; }
     reduceArg withCount(engine::Decimal newCount) const { return {kind, id, wish, rePlay, newCount, initV}; }
-    reduceArg withId(int newId) const { return {kind, newId, wish, rePlay, count, initV}; }
 
     bool operator==(const reduceArg&) const = default;
 };

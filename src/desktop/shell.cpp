@@ -1,5 +1,6 @@
 #include "desktop/shell.h"
 
+#include "boot/ui_manager.h"
 #include "desktop/sheets.h"
 #include "engine/assets/template.h"
 #include "engine/base/date_time.h"
@@ -16,6 +17,9 @@ namespace {
 
 constexpr std::size_t kRememberedCalls = 100;
 constexpr const char* kPlayerId = "desktop-player";
+constexpr const char* kNoCommunityPage = "shell_no_community";
+constexpr std::string_view kVideoSheet = "UI/Shell/PracticeVideo";
+constexpr std::string_view kPurchaseSheet = "UI/Shell/PurchaseSheet";
 
 // A class with the shell in one static field. Its static methods have nothing to do here.
 class ShellClass : public NativeObject {
@@ -55,13 +59,16 @@ std::shared_ptr<Shell> Shell::install() {
 }
 
 NativeValue Shell::call(std::string_view method, const NativeArgs& args) {
-    if (method == "checkAdReadlly") return video != Video::NoneLoaded;
+    // A video that cannot be shown is not ready, so the game says there is none instead of asking again.
+    if (method == "checkAdReadlly") return video != Video::NoneLoaded && !broken_.contains(kVideoSheet);
     if (calls_.size() == kRememberedCalls) calls_.pop_front();
     calls_.push_back({std::string(method), args});
 
     if (method == "callLogin") logIn();
     if (method == "showAd") showVideo();
     if (method == "callPay") offerPurchase(args.at(0));
+    // The phone opens the game's social page; here there is none, and a button that does nothing looks broken.
+    if (method == "callFb") UIManager::Instance().ShowUI("UI/UICommon/UITips", std::string(kNoCommunityPage), true);
     return {};
 }
 
@@ -72,7 +79,11 @@ void Shell::logIn() {
 
 void Shell::showVideo() {
     if (video == Video::AskPlayer) {
-        openSheet("UI/Shell/PracticeVideo").get<PracticeVideo>()->onAnswer = {this, &Shell::endVideo};
+        if (GameObject* sheet = openSheet(kVideoSheet)) {
+            sheet->get<PracticeVideo>()->onAnswer = {this, &Shell::endVideo};
+        } else {
+            endVideo(false);
+        }
     } else if (video != Video::Unanswered) {
         endVideo(video == Video::Watched);
     }
@@ -88,7 +99,9 @@ void Shell::offerPurchase(const std::string& request) {
     // Like a real store, it cannot sell what it has no price for.
     if (!product.price) return endPurchase(product.productId, Purchase::Failed);
 
-    PurchaseSheet& sheet = *openSheet("UI/Shell/PurchaseSheet").get<PurchaseSheet>();
+    GameObject* opened = openSheet(kPurchaseSheet);
+    if (!opened) return endPurchase(product.productId, Purchase::Failed);
+    PurchaseSheet& sheet = *opened->get<PurchaseSheet>();
     sheet.show(goodsNameOf(product), *product.price);
     sheet.onAnswer = {this, [this, id = product.productId](bool bought) {
                           endPurchase(id, bought ? Purchase::Bought : Purchase::Cancelled);
@@ -107,12 +120,19 @@ void Shell::endPurchase(const std::string& productId, Purchase outcome) {
     }
 }
 
-GameObject& Shell::openSheet(std::string_view address) {
+GameObject* Shell::openSheet(std::string_view address) {
     // The game drops a request that it has replaced, and would take that one's answer for the new one's.
     if (sheet_) sheet_->destroyNow();
-    sheet_ = instantiate(address);
+    if (broken_.contains(address)) return nullptr;
+    try {
+        sheet_ = instantiate(address);
+    } catch (const std::exception& error) {
+        broken_.emplace(address);
+        logError("The shell cannot show {}: {}", address, error.what());
+        return nullptr;
+    }
     sheet_->keepAcrossScenes();
-    return *sheet_;
+    return sheet_.get();
 }
 
 }  // namespace game

@@ -1,10 +1,12 @@
 // The desktop's stand-in for the phone's shell. It logs the player in at once, shows a practice video where an
-// advertisement would play, and asks about a purchase without charging anything.
+// advertisement would play, asks about a purchase without charging anything, and says that the social page is
+// only on the phone.
 // A test may settle the outcomes beforehand; no sheet is shown then.
 #pragma once
 
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -40,9 +42,11 @@ private:
     void endVideo(bool watched);
     void offerPurchase(const std::string& request);
     void endPurchase(const std::string& productId, Purchase outcome);
-    GameObject& openSheet(std::string_view address);
+    GameObject* openSheet(std::string_view address);
 
     std::deque<Call> calls_;
+    // The sheets whose templates could not be read. Each is reported once, and is then answered as refused.
+    std::set<std::string, std::less<>> broken_;
     Handle<GameObject> sheet_;
     int orderCount_ = 0;
 };

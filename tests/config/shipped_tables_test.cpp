@@ -529,6 +529,7 @@ TEST_F(ShippedTables, EveryTextKeyIsWrittenInBothLanguages) {
     for (const auto& row : rowsOf<DrawCardsConfigTable>()) keys.insert(row->Name);
     for (const auto& row : rowsOf<GiftConfigTable>()) keys.insert({row->TopTitle, row->GoodsTitle});
     for (const auto& row : rowsOf<GuideConfigTable>()) keys.insert(row->Dialog);
+    for (const auto& row : rowsOf<UnLockConfigTable>()) keys.insert(row->Des);
     for (const auto& row : rowsOf<TaskDesConfigTable>())
         keys.insert(replaceAll(GetConfig<TaskTypeConfigTable>()->GetRowData(row->Type)->Des, "%d", row->Param));
     keys.erase("");

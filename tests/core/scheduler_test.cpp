@@ -109,11 +109,12 @@ TEST_F(SchedulerTest, DeltasAddUpToOneAndALoopTakesThemBack) {
 }
 
 TEST_F(SchedulerTest, AFinishingCallThatThrowsDoesNotStarveTheOthers) {
-    const Action<> broken = [] { fail("broken"); };
-    D::Static_RunFunctionLoopCallBack(broken, owner, 1, 0, 0, {});
-    D::Static_RunFunctionForSecondsUnscaledTime(broken, owner, 0.1f);
-    D::Static_RunFunctionInfiniteDelay(broken, owner, 0.1f, true);
-    D::static_ProgressFunction({}, broken, owner, 0, 1, 0);
+    // Each fails in its own words, since an error said again is not logged again.
+    const auto broken = [](int which) { return Action<>([which] { fail("broken {}", which); }); };
+    D::Static_RunFunctionLoopCallBack(broken(1), owner, 1, 0, 0, {});
+    D::Static_RunFunctionForSecondsUnscaledTime(broken(2), owner, 0.1f);
+    D::Static_RunFunctionInfiniteDelay(broken(3), owner, 0.1f, true);
+    D::static_ProgressFunction({}, broken(4), owner, 0, 1, 0);
     D::static_DeltaFunction(note, end, owner, 0);
     steps(8);
     EXPECT_EQ(takeErrors().size(), 4u);

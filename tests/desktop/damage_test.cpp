@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 #include <regex>
+#include <set>
 
 #include "desktop/game_host.h"
 #include "engine/assets/assets.h"
@@ -120,6 +121,9 @@ protected:
         errors = watch.take();
         fmt::print("seed {} {}: {} errors{}{}\n", seed, culprit, errors.size(),
                    errors.empty() ? "" : ", first: ", errors.empty() ? "" : errors.front().substr(0, 160));
+        // One damaged thing is reported, not again at each use of it.
+        std::set<std::string> said;
+        for (const std::string& error : errors) EXPECT_TRUE(said.insert(error).second) << "said again: " << error;
         if (errors.empty() && stuck.empty()) return;
         const bool named = std::ranges::any_of(errors, [&](const std::string& error) {
             return std::ranges::any_of(culprits,

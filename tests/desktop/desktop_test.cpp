@@ -1,5 +1,7 @@
 #include "desktop/game_host.h"
 #include "desktop/recorders.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/content_store.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/http.h"
 #include "engine/platform/notifications.h"
@@ -81,6 +83,26 @@ TEST_F(DesktopTest, ThePurchaseSheetShowsTheGoodsAndAnswersOnce) {
     ASSERT_THAT(messages, ElementsAre(StartsWith("ProductBuyComplete gems|"), StartsWith("ProductBuyComplete gems|"),
                                       "ProductBuyCancled gems", StartsWith(R"(ProductBuyFailed {"productId":"gems")")));
     EXPECT_NE(messages[0], messages[1]);
+}
+
+TEST_F(DesktopTest, ADamagedSheetIsReportedOnceAndAnsweredAsRefused) {
+    const TempFolder damaged;
+    damaged.write("UI/Shell/PracticeVideo.prefab", "<object name=\"PracticeVideo\"");
+    damaged.write("UI/Shell/PurchaseSheet.prefab", "");
+    assets().store().addFolder(damaged.path());
+    for (int time = 0; time < 3; ++time) {
+        host.shell().call("showAd", {"default"});
+        offer();
+    }
+    player.frames(2);
+    EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("UI/Shell/PracticeVideo"), HasSubstr("UI/Shell/PurchaseSheet")));
+    ASSERT_EQ(messages.size(), 6);
+    for (std::size_t at = 0; at < messages.size(); at += 2) {
+        EXPECT_EQ(messages[at], "JavaCallShowAdSucc fail");
+        EXPECT_THAT(messages[at + 1], StartsWith("ProductBuyFailed"));
+    }
+    // So the game tells the player that there is no video, and does not ask for one.
+    EXPECT_FALSE(nativeCast<bool>(host.shell().call("checkAdReadlly", {})));
 }
 
 TEST_F(DesktopTest, TheSheetNamesTheGoodsInThePlayersLanguage) {

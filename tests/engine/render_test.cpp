@@ -320,6 +320,66 @@ TEST_F(RenderTest, APictureIsDrawnAgainOnlyForASizeItLacks) {
     }
 }
 
+// A picture read again, as after its asset was let go, finds the pixels it had drawn; one whose content changed under
+// the same address, as after an update, is drawn anew; and what a frame asked for is made when its patches are taken.
+TEST_F(RenderTest, APictureReadAgainFindsItsPixelsButNewContentIsDrawnAnew) {
+    const std::string red = R"(<svg width="10" height="10"><rect width="10" height="10" fill="#f00"/></svg>)";
+    const std::string blue = R"(<svg width="10" height="10"><rect width="10" height="10" fill="#00f"/></svg>)";
+    Atlas atlas;
+    atlas.beginFrame(1);
+    const AtlasRegion first = Sprite::fromSvg("a.svg", red)->region(atlas, 1, 0);
+    const std::vector<Atlas::Patch> patches = atlas.takePatches();
+    ASSERT_EQ(patches.size(), 2u);  // the page's white patch, and the picture
+    const Bitmap& made = patches[1].bitmap;
+    ASSERT_EQ(made.width, 12);
+    EXPECT_EQ(made.at(0, 0), (Pixel{255, 0, 0, 255}));  // the rim repeats the edge
+    EXPECT_EQ(made.at(6, 6), (Pixel{255, 0, 0, 255}));
+
+    const AtlasRegion again = Sprite::fromSvg("a.svg", red)->region(atlas, 1, 0);
+    EXPECT_EQ(again.left, first.left);
+    EXPECT_EQ(again.top, first.top);
+    EXPECT_TRUE(atlas.takePatches().empty());
+
+    const AtlasRegion changed = Sprite::fromSvg("a.svg", blue)->region(atlas, 1, 0);
+    EXPECT_NE(changed.left, first.left);
+    const std::vector<Atlas::Patch> redrawn = atlas.takePatches();
+    ASSERT_EQ(redrawn.size(), 1u);
+    EXPECT_EQ(redrawn[0].bitmap.at(6, 6), (Pixel{0, 0, 255, 255}));
+
+    // Starting afresh forgets what was drawn.
+    atlas.clear();
+    Sprite::fromSvg("a.svg", red)->region(atlas, 1, 0);
+    EXPECT_EQ(atlas.takePatches().size(), 2u);
+}
+
+// Many pictures asked for in one frame are made side by side; one that fails leaves its place clear, the rest are
+// made, and its error comes out.
+TEST_F(RenderTest, PicturesMadeLaterAreAllMadeAndAFailureIsReported) {
+    Atlas atlas;
+    atlas.beginFrame(1);
+    atlas.takePatches();
+    for (int i = 0; i < 16; ++i) {
+        atlas.addLater(3, 2, {.content = static_cast<std::uint64_t>(i)}, [i] {
+            if (i == 5) fail("picture five can't be drawn");
+            Bitmap bitmap(3, 2);
+            std::ranges::fill(bitmap.pixels, Pixel{static_cast<std::uint8_t>(i), 0, 0, 255});
+            return bitmap;
+        });
+    }
+    EXPECT_NE(atlas.find({.content = 7}), nullptr);
+    EXPECT_THAT([&] { atlas.takePatches(); }, ThrowsMessage<Error>(HasSubstr("picture five")));
+    const std::vector<Atlas::Patch> patches = atlas.takePatches();
+    ASSERT_EQ(patches.size(), 16u);
+    for (int i = 0; i < 16; ++i) {
+        const Bitmap& made = patches[static_cast<std::size_t>(i)].bitmap;
+        ASSERT_EQ(made.width, 5);
+        const Pixel expected = i == 5 ? Pixel{} : Pixel{static_cast<std::uint8_t>(i), 0, 0, 255};
+        EXPECT_EQ(made.at(2, 1), expected) << i;
+    }
+    atlas.addLater(3, 2, {.content = 102}, [] { return Bitmap(4, 2); });
+    EXPECT_THAT([&] { atlas.takePatches(); }, ThrowsMessage<Error>(HasSubstr("4 x 2")));
+}
+
 TEST_F(RenderTest, AScreenshotShowsSlicesTintsGreyAndLight) {
     // Red above blue, with a green bar down the left border.
     const auto flag = Sprite::fromSvg("flag", R"(<svg width="40" height="40" data-border="10" data-ppu="10">

@@ -75,11 +75,19 @@ TEST_F(SceneTest, AnObjectThatHidesItselfWhileWakingIsNeverEnabled) {
     EXPECT_THAT(Probe::takeJournal(), ElementsAre("shy awake"));
 }
 
-TEST_F(SceneTest, AnErrorCostsOnlyItsOwnHook) {
-    GameObject::create("bad")->add<Ticker>()->inside["update"] = [] { Handle<Probe>()->enabled(); };
-    GameObject::create("good")->add<Ticker>();
-    frames();
+// The same error at every frame is logged at the first only, until the next run.
+TEST_F(SceneTest, AnErrorCostsOnlyItsOwnHookAndIsLoggedOnceInARun) {
+    const auto build = [] {
+        GameObject::create("bad")->add<Ticker>()->inside["update"] = [] { Handle<Probe>()->enabled(); };
+        GameObject::create("good")->add<Ticker>();
+    };
+    build();
+    frames(3);
     EXPECT_THAT(Probe::takeJournal(), testing::IsSupersetOf({"good update", "bad late"}));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Ticker::update on bad: used a Probe")));
+    restart();
+    build();
+    frames(2);
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Ticker::update on bad: used a Probe")));
 }
 

@@ -19,6 +19,7 @@
 #include "ui/battle/field_labels.h"
 #include "ui/battle/select_box_rouge.h"
 #include "ui/battle/ui_fail.h"
+#include "ui/battle/ui_skill.h"
 #include "ui/widgets/skill_add.h"
 
 namespace game {
@@ -260,13 +261,30 @@ TEST_F(BattleScreens, TheRouletteKeepsTheSkillUnderItsLight) {
     player.until("okBtn", 2 * 12 * 0.25);
 
     const auto slots = find("UISkill")->getAllInChildren<skillAdd>();
-    const auto lit = std::ranges::find_if(slots, [](const auto& slot) {
-        return glm::distance(slot->gameObject().position(), find("Light")->position()) < 0.01f;
-    });
-    ASSERT_NE(lit, slots.end());
-    const skillRouge kept = (*lit)->skillRouge;
+    const auto litSlot = [&slots]() -> const skillAdd& {
+        const auto lit = std::ranges::find_if(slots, [](const auto& slot) {
+            return glm::distance(slot->gameObject().position(), find("Light")->position()) < 0.01f;
+        });
+        if (lit != slots.end()) return **lit;
+        ADD_FAILURE() << "no slot under the light";
+        return *slots.front();
+    };
+    const skillRouge kept = litSlot().skillRouge;
     EXPECT_EQ(DB::User().ReserveSkill(), fmt::format("1_{}_{}", kept.nums, kept.skillconfigid));
     EXPECT_THAT(text("UISkill/Speech"), HasSubstr((kept.nums * 100).toString()));
+    // Its caption stays on the panel, also over a slot at the side of the ring, where the light stops soon enough.
+    bool besideSeen = false;
+    for (int turn = 0; turn < 12 && !besideSeen; ++turn) {
+        seconds(0.3);  // for the caption to pop up to its full size
+        const Rect panel = RectTransform::of(*find("UISkill/Panel"))->screenRect();
+        const Rect caption = RectTransform::of(*find("UISkill/Speech"))->screenRect();
+        EXPECT_GE(caption.min().x, panel.min().x) << turn;
+        EXPECT_LE(caption.max().x, panel.max().x) << turn;
+        besideSeen = std::abs(litSlot().gameObject().localPosition().x) > 200;
+        find("UISkill")->get<UiSkill>()->OnShow({});
+        player.until("okBtn", 5 * 12 * 0.25);
+    }
+    EXPECT_TRUE(besideSeen);
 }
 
 TEST_F(BattleScreens, FieldLabelsShowTheirNumbersAndLeave) {

@@ -110,6 +110,31 @@ TEST_F(HeroesAndShopTest, TheBenchIsOrderedByLevelThenQualityAndStaysLiveAfterAS
     EXPECT_EQ(playtest::textOf(*player.until("Bench/text=Mallow")->parent()->find("Progress")), "77/2");
 }
 
+TEST_F(HeroesAndShopTest, TheHeroWhoWaitsForAPlaceStandsOutDescribedAndMakesWayForTheOneItReplaces) {
+    goHome();
+    DB::Hero().HeroUpgrade(105, 1);
+    openTab("HeroesTab");
+    const Handle<UIHeroObj> waiting = player.until("Bench/text=Bracken")->getInParent<UIHeroObj>();
+    const GameObject& card = waiting->gameObject();
+    const Vec3 place = card.localPosition();
+
+    player.tap("Bench/text=Bracken");
+    player.tap("useBtn");
+    player.until("SwapHint");
+    EXPECT_EQ(card.position(), player.until("SwapStage")->position());
+    EXPECT_GT(card.localScale().x, 1);
+    EXPECT_FALSE(read("SwapStage/Story").empty());
+    EXPECT_FALSE(sees("Bench/FirstSlot"));
+
+    player.tap("Lineup/UIHeroObj[0]");
+    EXPECT_EQ(read("Lineup/UIHeroObj[0]"), "Bracken");
+    EXPECT_EQ(playtest::textOf(*card.find("Face/Name")), "Sir Rowan");
+    EXPECT_EQ(card.localPosition(), place);
+    EXPECT_EQ(card.localScale(), Vec3(1));
+    EXPECT_FALSE(sees("SwapStage"));
+    EXPECT_TRUE(sees("Slots/FirstSlot"));
+}
+
 TEST_F(HeroesAndShopTest, ARebuildThatOvertakesAnotherLeavesEachHeroOnce) {
     goHome();
     openTab("HeroesTab");
@@ -196,6 +221,21 @@ TEST_F(HeroesAndShopTest, ALockedRowOfTheShopOffersItsFirstReward) {
     const Handle<shopObj> cell = player.until("Deals")->getInChildren<shopObj>();
     spawn(cell->init(GetConfig<ShopConfigTable>()->GetRowData(1)));
     EXPECT_EQ(cell->gameObject().find<Label>("Name")->text(), "5");
+}
+
+TEST_F(HeroesAndShopTest, AMissingPictureOfADealIsReportedOnceAndTheDealStaysOnSale) {
+    content.write("Csv/ShopConfig.csv", "1,,,mat=4_-1,,Art/Items/lost.png,mat=1_3\n");
+    goHome();
+    openTab("ShopTab");
+    for (int time = 0; time < 3; ++time) {
+        GEM().OnEvent(GameEventEnum::UIShopRefresh);
+        player.frames(1);
+    }
+    // The loader says what it could not find, and the shop which row wants it.
+    EXPECT_THAT(errors.take(),
+                testing::ElementsAre(testing::HasSubstr("Load name = Art/Items/lost.png"),
+                                     testing::HasSubstr("row 1: there is no picture Art/Items/lost.png")));
+    EXPECT_EQ(player.until("Deals")->getInChildren<shopObj>()->gameObject().find<Label>("Name")->text(), "3");
 }
 
 TEST_F(HeroesAndShopTest, TheShopSkipsALockedDealAndStopsUnlimitedOnesAtSix) {

@@ -9,6 +9,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "ui/home_test.h"
 #include "ui/meta/home/level_map_scroll.h"
 #include "ui/widgets/award_obj.h"
@@ -215,6 +216,35 @@ TEST_F(WidgetsTest, AnIconNamesOnlyWhatHasAMaterialRowAndAQualityCardWithNoCandi
     icon->init(CommonTools::splitReduce("mat=32_1").front());
     player.tap("Stage/Icon");
     EXPECT_TRUE(player.until("UIBoxDes/Candidates")->children().empty());
+}
+
+TEST_F(WidgetsTest, TheCandidatesPanelGrowsToHoldEveryRowAndShrinksForAShortList) {
+    showStage(R"(<object name="Icon" from="UI/UICommon/awardObj"/>)");
+    const auto panelHeight = [&] { return RectTransform::of(*player.until("UIBoxDes/Panel"))->size().y; };
+    const auto open = [&](int heroes) {
+        ReduceList candidates;
+        for (int hero = 101; hero < 101 + heroes; ++hero)
+            candidates.push_back(CommonTools::splitReduce(fmt::format("mat={}_1", hero)).front());
+        StaticData::Instance().canSelectHero.clear();
+        StaticData::Instance().canSelectHero[32] = candidates;
+        player.until("Stage/Icon")->get<awardObj>()->init(CommonTools::splitReduce("mat=32_1").front());
+        player.tap("Stage/Icon");
+        player.until("UIBoxDes/Candidates/candidateObj");
+        player.wait(0.5);
+    };
+
+    open(9);
+    const float tall = panelHeight();
+    const Rect panel = RectTransform::of(*player.until("UIBoxDes/Panel"))->screenRect();
+    const Rect last = RectTransform::of(*player.until("UIBoxDes/Candidates/candidateObj[8]/Name"))->screenRect();
+    EXPECT_GE(last.min().y, panel.min().y);
+    EXPECT_LE(last.max().y, panel.max().y);
+    EXPECT_EQ(read("UIBoxDes/Candidates/candidateObj[8]/Name"), "Vesper");
+    player.tap("UIBoxDes/Close");
+    player.gone("UIBoxDes");
+
+    open(2);
+    EXPECT_LT(panelHeight(), tall - 400);
 }
 
 TEST_F(WidgetsTest, ABattleCounterAddsUpUnevenSharesAndIsDeafOnceDisabled) {

@@ -15,7 +15,6 @@ public:
     void setTarget(GameObject& obj);
     // Takes the effects that shape the blast out of the packet.
     void setAttackView(receivedDamageView rView);
-    float blastRadius() const { return tempAttackRange; }
 
 private:
     // Whether the effect is the bomb's alone.

@@ -62,7 +62,7 @@ std::vector<int> StaticData::DrawCardForPoolList(int poolId, bool isDisableMax, 
                                                  bool isDisableNotHas, const std::vector<int>& ignoreHeroIds) {
     const Row<HeroPoolConfig> pool = GetConfig<HeroPoolConfigTable>()->Rows.valueOr(poolId);
     if (!pool) {
-        logError("HeroPoolConfig has no pool {}", poolId);
+        logErrorOnce(fmt::format("HeroPoolConfig has no pool {}", poolId));
         return {};
     }
     std::vector<int> heroes = pool->ItemId.keys();

@@ -53,7 +53,6 @@ public:
     // Notes that there are changes to push.
     void Send() { _sending = true; }
     void Send(std::string_view key, engine::Json value);
-    bool hasChangesToPush() const { return _sending; }
     // Moves the cached changes into the stored queue, and starts sending it.
     void pushQueue();
 

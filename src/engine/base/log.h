@@ -45,7 +45,12 @@ void logError(fmt::format_string<Args...> format, Args&&... args) {
     logMessage(LogLevel::Error, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
+// An error that was thrown and caught. Each text is logged the first time that it is met in a run only: a damaged
+// row, template or value is met again at every use, and saying so again tells nothing new.
 void logException(std::string_view where, const std::exception& error);
+
+// As logError, but a text only the first time that it is said in a run. Returns whether it was logged.
+bool logErrorOnce(const std::string& text);
 
 // Runs `call`; what it throws is logged and goes no further. Returns whether it ran to its end.
 template <class F>

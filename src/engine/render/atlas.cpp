@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/error.h"
+#include "engine/base/jobs.h"
 
 namespace engine {
 
@@ -29,18 +30,39 @@ Bitmap withRim(const Bitmap& bitmap) {
 }  // namespace
 
 AtlasRegion Atlas::add(const Bitmap& bitmap) {
-    if (bitmap.pixels.empty() || std::max(bitmap.width, bitmap.height) > kLargestBitmap) {
-        fail("a bitmap of {} x {} pixels doesn't go into the atlas", bitmap.width, bitmap.height);
+    const AtlasRegion region = place(bitmap.width, bitmap.height);
+    patches_.back().bitmap = withRim(bitmap);
+    return region;
+}
+
+AtlasRegion Atlas::add(const Bitmap& bitmap, const Key& key) {
+    return keyed_[key] = add(bitmap);
+}
+
+const AtlasRegion* Atlas::find(const Key& key) const {
+    const auto found = keyed_.find(key);
+    return found == keyed_.end() ? nullptr : &found->second;
+}
+
+AtlasRegion Atlas::addLater(int width, int height, const Key& key, std::function<Bitmap()> make) {
+    const AtlasRegion region = place(width, height);
+    later_.push_back({patches_.size() - 1, width, height, std::move(make)});
+    return keyed_[key] = region;
+}
+
+AtlasRegion Atlas::place(int bitmapWidth, int bitmapHeight) {
+    if (bitmapWidth <= 0 || bitmapHeight <= 0 || std::max(bitmapWidth, bitmapHeight) > kLargestBitmap) {
+        fail("a bitmap of {} x {} pixels doesn't go into the atlas", bitmapWidth, bitmapHeight);
     }
-    const int width = bitmap.width + 2;
-    const int height = bitmap.height + 2;
+    const int width = bitmapWidth + 2;
+    const int height = bitmapHeight + 2;
     for (int page = width * height > kLargestSmallArea ? 1 : 0;; ++page) {
         while (page >= pageCount()) addPage();
         Shelf* shelf = findShelf(pages_[page], width, height);
         if (!shelf) continue;
 
         const int x = std::exchange(shelf->used, shelf->used + width);
-        patches_.push_back({page, x, shelf->y, withRim(bitmap)});
+        patches_.push_back({page, x, shelf->y, {}});
         const auto coordinate = [](int pixel) { return static_cast<float>(pixel) / kPageSize; };
         return {page, coordinate(x + 1), coordinate(shelf->y + 1), coordinate(x + width - 1),
                 coordinate(shelf->y + height - 1)};
@@ -77,12 +99,38 @@ void Atlas::beginFrame(float screenScale) {
 void Atlas::clear() {
     pages_.clear();
     patches_.clear();
+    later_.clear();
+    keyed_.clear();
     ++generation_;
     addPage();
 }
 
 std::vector<Atlas::Patch> Atlas::takePatches() {
+    makeLater();
     return std::exchange(patches_, {});
+}
+
+void Atlas::makeLater() {
+    const std::vector<Later> later = std::exchange(later_, {});
+    std::vector<std::exception_ptr> errors(later.size());
+    parallelFor(static_cast<int>(later.size()), 1, [&](int index) {
+        const Later& job = later[static_cast<std::size_t>(index)];
+        Patch& patch = patches_[job.patch];
+        try {
+            const Bitmap bitmap = job.make();
+            if (bitmap.width != job.width || bitmap.height != job.height) {
+                fail("a bitmap of {} x {} pixels came for a place of {} x {}", bitmap.width, bitmap.height, job.width,
+                     job.height);
+            }
+            patch.bitmap = withRim(bitmap);
+        } catch (const std::exception&) {
+            errors[static_cast<std::size_t>(index)] = std::current_exception();
+            patch.bitmap = Bitmap(job.width + 2, job.height + 2);
+        }
+    });
+    for (const std::exception_ptr& error : errors) {
+        if (error) std::rethrow_exception(error);
+    }
 }
 
 }  // namespace engine

@@ -80,10 +80,11 @@ std::shared_ptr<Sprite> Sprite::load(const AssetFile& file) {
 std::shared_ptr<Sprite> Sprite::fromSvg(std::string address, std::string svg) {
     auto sprite = std::make_shared<Sprite>();
     sprite->address_ = std::move(address);
-    sprite->svg_ = std::move(svg);
+    sprite->contentHash_ = std::hash<std::string_view>()(svg);
+    sprite->svg_ = std::make_shared<const std::string>(std::move(svg));
     try {
         pugi::xml_document document;
-        const pugi::xml_node root = parseSvg(document, sprite->svg_);
+        const pugi::xml_node root = parseSvg(document, *sprite->svg_);
         Rect view = attributeOr(root, "viewBox", Rect{});
         sprite->size_ = {attributeOr(root, "width", view.width), attributeOr(root, "height", view.height)};
         if (view.empty()) view = Rect::between({0, 0}, sprite->size_);
@@ -116,28 +117,47 @@ AtlasRegion Sprite::region(Atlas& atlas, float scale, float grey) const {
         rasters_.clear();
         atlasGeneration_ = atlas.generation();
     }
-    const float octaves = svg_.empty() || !(scale > 0) ? 0 : std::log2(scale / atlas.screenScale());
+    const float octaves = !svg_ || !(scale > 0) ? 0 : std::log2(scale / atlas.screenScale());
     const int level = ceilToInt(clampTo(octaves * kLevelsPerOctave - kStretchAllowed, kLowestLevel, kHighestLevel));
     const int greyStep = grey > 0 ? roundToInt(clamp01(grey) * kGreySteps) : 0;
     for (const Raster& raster : rasters_) {
         if (raster.level == level && raster.greyStep == greyStep) return raster.region;
     }
 
-    Bitmap bitmap = rasterize(atlas.screenScale() * std::exp2(static_cast<float>(level) / kLevelsPerOctave));
-    if (greyStep > 0) drain(bitmap, static_cast<float>(greyStep) / kGreySteps);
-    return rasters_.emplace_back(Raster{level, greyStep, atlas.add(bitmap)}).region;
+    const auto drained = [greyStep](Bitmap bitmap) {
+        if (greyStep > 0) drain(bitmap, static_cast<float>(greyStep) / kGreySteps);
+        return bitmap;
+    };
+    if (!svg_)
+        return rasters_.emplace_back(Raster{level, greyStep, atlas.add(drained(shrunkToFitAtlas(bitmap_)))}).region;
+
+    const Atlas::Key key{contentHash_, svg_->size(), level, greyStep};
+    if (const AtlasRegion* drawn = atlas.find(key))
+        return rasters_.emplace_back(Raster{level, greyStep, *drawn}).region;
+    const Vec2i size = rasterSize(atlas.screenScale() * std::exp2(static_cast<float>(level) / kLevelsPerOctave));
+    const AtlasRegion region =
+        atlas.addLater(size.x, size.y, key, [svg = svg_, viewBox = viewBox_, size, drained, address = address_] {
+            try {
+                return drained(rasterize(*svg, viewBox, size));
+            } catch (const Error& error) {
+                fail("picture {}: {}", address, error.what());
+            }
+        });
+    return rasters_.emplace_back(Raster{level, greyStep, region}).region;
+}
+
+Vec2i Sprite::rasterSize(float scale) const {
+    scale = std::min(scale, Atlas::kLargestBitmap / std::max(size_.x, size_.y));
+    return {std::max(1, roundToInt(size_.x * scale)), std::max(1, roundToInt(size_.y * scale))};
 }
 
 // The picture is made to fill a whole number of pixels each way: a part-covered last row would show as a seam.
-Bitmap Sprite::rasterize(float scale) const {
-    if (svg_.empty()) return shrunkToFitAtlas(bitmap_);
-
-    scale = std::min(scale, Atlas::kLargestBitmap / std::max(size_.x, size_.y));
+Bitmap Sprite::rasterize(const std::string& svg, const std::string& viewBox, Vec2i size) {
     pugi::xml_document document;
-    const pugi::xml_node root = parseSvg(document, svg_);
-    replaceAttribute(root, "width") = std::max(1, roundToInt(size_.x * scale));
-    replaceAttribute(root, "height") = std::max(1, roundToInt(size_.y * scale));
-    replaceAttribute(root, "viewBox") = viewBox_.c_str();
+    const pugi::xml_node root = parseSvg(document, svg);
+    replaceAttribute(root, "width") = size.x;
+    replaceAttribute(root, "height") = size.y;
+    replaceAttribute(root, "viewBox") = viewBox.c_str();
     replaceAttribute(root, "preserveAspectRatio") = "none";
     std::ostringstream resized;
     root.print(resized, "", pugi::format_raw);

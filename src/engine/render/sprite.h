@@ -1,5 +1,6 @@
-// A picture. Nearly all are SVG files, drawn into the atlas on demand at the size they have on screen. The root
-// element may carry, beside its width and height:
+// A picture. Nearly all are SVG files, drawn into the atlas on demand at the size they have on screen: those that a
+// frame asks for are drawn side by side once it is built, and a picture read again finds what it had drawn, by its
+// content, while the atlas keeps it. The root element may carry, beside its width and height:
 //   data-border="24" or "left top right bottom"   the nine-slice border, in the picture's pixels
 //   data-pivot="0.5 0"                            the point a world sprite stands on; 0..1 from the bottom left
 //   data-ppu="100"                                pixels per world unit
@@ -54,10 +55,14 @@ private:
         AtlasRegion region;
     };
 
-    Bitmap rasterize(float scale) const;
+    // The pixels of the picture drawn at `scale`.
+    Vec2i rasterSize(float scale) const;
+    static Bitmap rasterize(const std::string& svg, const std::string& viewBox, Vec2i size);
 
     std::string address_;
-    std::string svg_;
+    std::shared_ptr<const std::string> svg_;
+    // What the atlas knows the content by.
+    std::uint64_t contentHash_ = 0;
     Bitmap bitmap_;
     std::string viewBox_;
     Vec2 size_{};

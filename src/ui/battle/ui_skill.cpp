@@ -1,5 +1,7 @@
 #include "ui/battle/ui_skill.h"
 
+#include <algorithm>
+
 #include "battle/battle_rules.h"
 #include "battle/game_controller.h"
 #include "boot/scene_manager.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "ui/battle/skill_text.h"
 #include "ui/widgets/m_button.h"
 #include "ui/widgets/pooled_children.h"
@@ -99,9 +102,26 @@ void UiSkill::setTextStr(const skillAdd& slot) {
     GameObject& frame = lower ? *textFrame2 : *textFrame;
     frame.setActive(true);
     frame.setLocalPosition(slot.gameObject().localPosition() + kCaptionLift);
+    keepInsideRing(frame);
     loadSpriteInto(lower ? iconImg2 : iconImg1,
                    GetConfig<SkillConfigTable>()->GetRowData(slot.skillRouge.skillId)->Icon);
     bindSkillText(lower ? textStr2 : textStr, slot.skillRouge);
+}
+
+// A caption over a slot near the side of the ring would stick out of the panel, so its bubble slides inward and its
+// tail still points at the slot.
+void UiSkill::keepInsideRing(const GameObject& caption) {
+    RectTransform* ring = caption.parent() ? RectTransform::of(*caption.parent()) : nullptr;
+    const Handle<GameObject> speech = caption.find("Speech");
+    const Handle<GameObject> tail = caption.find("Speech/Tail");
+    if (!ring || !speech || !tail) return;
+    RectTransform& bubble = *RectTransform::of(*speech);
+    RectTransform& pointer = *RectTransform::of(*tail);
+    const float x = caption.localPosition().x;
+    const float reach = std::max(0.0f, (ring->size().x - bubble.size().x) * 0.5f);
+    const float shift = std::clamp(x, -reach, reach) - x;
+    bubble.setAnchoredPosition({shift, bubble.anchoredPosition().y});
+    pointer.setAnchoredPosition({-shift, pointer.anchoredPosition().y});
 }
 
 void UiSkill::goHome() {

@@ -28,6 +28,7 @@ private:
     void moveLightTo(int slot);
     void stopTurn();
     void setTextStr(const skillAdd& slot);
+    void keepInsideRing(const GameObject& caption);
     void goHome();
 
     std::vector<Handle<skillAdd>> listSkill;  // in ring order

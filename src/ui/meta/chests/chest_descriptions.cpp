@@ -5,6 +5,8 @@
 #include "data/db.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/rect_transform.h"
 #include "ui/widgets/award_obj.h"
 #include "ui/widgets/entry_kind.h"
 #include "ui/widgets/level_descriptions.h"
@@ -16,20 +18,29 @@ namespace game {
 void UIBoxDes::fields(Fields& f) {
     UIBase::fields(f);
     f("layout", layout);
+    f("panel", panel);
     f("af", af);
 }
 
 bool UIBoxDes::OnShow(const ShowArg& obj) {
     freePooledChildren(layout);
-    const auto* list = obj.as<ReduceList>();
-    if (!list || list->empty()) return true;
-
-    ReduceList shown = *list;
-    if (kindHas(list->front(), "box")) {
-        shown = GetConfig<DrawCardsConfigTable>()->GetRowData(list->front().id)->ShowReward.data();
+    if (const auto* list = obj.as<ReduceList>(); list && !list->empty()) {
+        ReduceList shown = *list;
+        if (kindHas(list->front(), "box")) {
+            shown = GetConfig<DrawCardsConfigTable>()->GetRowData(list->front().id)->ShowReward.data();
+        }
+        for (const reduceArg& entry : shown) addAwardIcon(af, layout, entry);
     }
-    for (const reduceArg& entry : shown) addAwardIcon(af, layout, entry);
+    fitPanel();
     return true;
+}
+
+// The panel takes the height that the rows of icons ask for, so that one row leaves no empty well below it.
+void UIBoxDes::fitPanel() {
+    RectTransform* rows = RectTransform::of(*layout);
+    RectTransform* box = panel ? RectTransform::of(*panel) : nullptr;
+    if (!rows || !box) return;
+    box->setSize(1, box->size().y + measure(*rows, 1).preferred - rows->size().y);
 }
 
 void UICardBoxLvDes::fields(Fields& f) {

@@ -22,7 +22,10 @@ public:
     void fields(Fields& f) override;
 
 private:
+    void fitPanel();
+
     Handle<GameObject> layout;
+    Handle<GameObject> panel;
     AssetRef af;  // the icon's template
 };
 

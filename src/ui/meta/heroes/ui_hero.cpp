@@ -61,6 +61,9 @@ void UIHero::fields(Fields& f) {
     f("UnLockLayout", UnLockLayout);
     f("UnLockTitle", UnLockTitle);
     f("swapHint", swapHint);
+    f("swapStage", swapStage);
+    f("swapStory", swapStory);
+    f("benchSlots", benchSlots);
     f("RowCount", RowCount);
     f("HeroItemWidth", HeroItemWidth);
     f("HeroItemHeight", HeroItemHeight);

@@ -12,8 +12,9 @@
 #include "ui/meta/heroes/ui_hero_obj.h"
 
 namespace engine {
+class Label;
 class ScrollRect;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -51,7 +52,8 @@ private:
     void tapCard(const Handle<UIHeroObj>& card);
     void useHero(const Handle<UIHeroObj>& card);
     void unlockHero(const Handle<UIHeroObj>& card);
-    // While a card waits, only it and the lineup are in view. None brings the others back.
+    // While a card waits, only it and the lineup are in view, and it stands out in the middle. None brings the others
+    // back.
     void setWaitingCard(const Handle<UIHeroObj>& card);
     void completeSwap(int removedId);
 
@@ -62,7 +64,10 @@ private:
     Handle<GameObject> LockedTitle;
     Handle<GameObject> UnLockLayout;  // the grid of heroes that aren't locked, placed by code
     Handle<GameObject> UnLockTitle;
-    Handle<GameObject> swapHint;  // shown while a card waits
+    Handle<GameObject> swapHint;   // shown while a card waits
+    Handle<GameObject> swapStage;  // where the waiting card stands, with its hero's description
+    Handle<Label> swapStory;
+    Handle<GameObject> benchSlots;  // the empty places of the bench, which would stand around the waiting card
     int RowCount = 0;
     float HeroItemWidth = 0;
     float HeroItemHeight = 0;

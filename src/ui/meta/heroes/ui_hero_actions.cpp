@@ -11,6 +11,11 @@
 #include "ui/meta/heroes/ui_hero_des.h"
 
 namespace game {
+namespace {
+
+constexpr float kWaitingScale = 1.25f;
+
+}  // namespace
 
 void UIHero::selectUIHeroObj(Handle<UIHeroObj> heroItem, UIHeroObjActionEnum type) {
     switch (type) {
@@ -74,11 +79,21 @@ void UIHero::useHero(const Handle<UIHeroObj>& card) {
 }
 
 void UIHero::setWaitingCard(const Handle<UIHeroObj>& card) {
+    // Laying out the bench again puts the card that waited back in its place.
+    if (swapUIHeroObjUse) swapUIHeroObjUse->gameObject().setLocalScale(1);
     swapUIHeroObjUse = card;
     showLineup(card ? heroObjUseBtn::bgBtn : kLineupButtons);
     swapHint->setActive(static_cast<bool>(card));
+    if (swapStage) swapStage->setActive(static_cast<bool>(card));
+    if (benchSlots) benchSlots->setActive(!card);
     LockedLayout->parent()->setActive(!card);
     for (const Handle<UIHeroObj>& other : unLockUIHeroObjList) other->gameObject().setActive(!card || other == card);
+    if (!card || !swapStage) return;
+
+    ForceRebuildLayoutImmediate();
+    card->gameObject().setPosition(swapStage->position());
+    card->gameObject().setLocalScale(kWaitingScale);
+    if (swapStory) HeroFacts::bindDescription(swapStory, *HeroFacts::rowOf(card->id()));
 }
 
 void UIHero::completeSwap(int removedId) {

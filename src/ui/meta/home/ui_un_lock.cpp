@@ -3,6 +3,7 @@
 #include "boot/asset_manager.h"
 #include "config/guide_tables.h"
 #include "config/hero_tables.h"
+#include "core/language_manager.h"
 #include "data/db.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
@@ -52,6 +53,7 @@ void UIUnLockFunc::fields(Fields& f) {
     UIBase::fields(f);
     f("img", img);
     f("imgPos", imgPos);
+    f("nameText", nameText);
     f("ScaleImgEase", ScaleImgEase);
     f("moveImgEase", moveImgEase);
     f("ImgScaleTime", ImgScaleTime);
@@ -76,6 +78,7 @@ bool UIUnLockFunc::OnShow(const ShowArg& obj) {
         img->gameObject().setActive(true);
     };
     AssetManager::Instance().LoadAsset<Sprite>(waiting.front().info->Img, {this, showIcon});
+    if (nameText) bindKey(nameText, waiting.front().info->Des);
     fly(waiting.front());
     return UIBase::OnShow(obj);
 }

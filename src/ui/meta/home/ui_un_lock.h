@@ -27,7 +27,8 @@ private:
     Task<> waitShow();
 };
 
-// Flies the icon of the first feature in the player's `lockList` onto its button, takes it off that list, and closes.
+// Names the first feature in the player's `lockList`, flies its icon onto its button, takes it off that list, and
+// closes.
 class UIUnLockFunc : public UIBase {
 public:
     void fields(Fields& f) override;
@@ -35,6 +36,7 @@ public:
 
     Handle<Image> img;
     Handle<GameObject> imgPos;  // where it starts
+    Handle<Label> nameText;     // the feature's name, which stays behind
     Ease ScaleImgEase = Ease::Default;
     Ease moveImgEase = Ease::Default;
     float ImgScaleTime = 0;

@@ -96,7 +96,10 @@ Task<> shopObj::init(Row<ShopConfig> shopArg) {
 
     if (!shopArg->ShowImg.empty()) {
         const SpritePtr picture = co_await AssetManager::Instance().LoadAsset<Sprite>(shopArg->ShowImg);
-        if (!picture) logError("Csv/ShopConfig.csv, row {}: there is no picture {}", shopArg->Id, shopArg->ShowImg);
+        // Said when the shop first opens, not at every opening.
+        if (!picture)
+            logErrorOnce(
+                fmt::format("Csv/ShopConfig.csv, row {}: there is no picture {}", shopArg->Id, shopArg->ShowImg));
         btn->setAwardSpr(picture);
     }
     showPack();
