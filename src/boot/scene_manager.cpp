@@ -18,6 +18,9 @@ static_assert(SceneManager::defaultSceneSuffix == kSceneSuffix);
 
 // Home and a battle take turns, so this keeps what both use.
 constexpr int kScenesKept = 2;
+// The screens' templates and their own pictures: few and small, and reading and expanding a template again would cost
+// a screen that opens after a battle more than a frame.
+constexpr std::string_view kScreensFolder = "UI/";
 
 }  // namespace
 
@@ -121,7 +124,7 @@ void SceneManager::clearOldScene(bool hasgc) {
     // The scene left is gone now, and the next one not yet loaded: what neither it nor the one before asked for,
     // such as a region's ground and enemies, is let go here.
     if (hasgc) {
-        assets().letGoOfUnasked(kScenesKept);
+        assets().letGoOfUnasked(kScenesKept, kScreensFolder);
         reclaimUnusedMemory();
     }
 }

@@ -91,6 +91,24 @@ TEST_F(AssetsTest, KeptAssetsThatNobodyAsksForAreLetGoAfterTheirPeriods) {
     EXPECT_EQ(assets().loadedCount(), 3u);
 }
 
+TEST_F(AssetsTest, AKeptFolderStaysWithWhatItHoldsUntilTheContentIsForgotten) {
+    folder.write("content/Screens/menu.asset", "<Keeper text='menu' next='Keep/second.asset'/>");
+    const std::weak_ptr<Keeper> menu = assets().load<Keeper>("Screens/menu.asset");
+    const std::weak_ptr<Keeper> first = assets().load<Keeper>("Keep/first.asset");
+    for (int period = 0; period < 4; ++period) assets().letGoOfUnasked(1, "Screens/");
+    EXPECT_TRUE(first.expired());
+    ASSERT_FALSE(menu.expired());
+    EXPECT_EQ(menu.lock()->next->text, "second");
+    EXPECT_EQ(assets().load<Keeper>("Screens/menu.asset"), menu.lock());
+    EXPECT_EQ(assets().loadedCount(), 2u);
+
+    // Content that has changed is read anew once the loaded is forgotten, as after an update.
+    folder.write("content/Screens/menu.asset", "<Keeper text='new menu'/>");
+    assets().forgetLoaded();
+    EXPECT_TRUE(menu.expired());
+    EXPECT_EQ(assets().load<Keeper>("Screens/menu.asset")->text, "new menu");
+}
+
 TEST_F(AssetsTest, ContentIsFoundByLabelAndGuidButNotOutsideItsFolder) {
     EXPECT_THAT(assets().withLabel("tales"), ElementsAre("Tales/Old/a.txt", "Tales/b.txt"));
     const Json table = Json::parse(assets().read(ContentStore::kLookupTable));

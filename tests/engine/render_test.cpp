@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <span>
 
 #include "engine/assets/template.h"
@@ -180,6 +182,40 @@ TEST_F(RenderTest, ACrowdPaintsByLayerOrderDistanceAndAgeWithItsGroupsWhole) {
         if (painted.empty() || painted.back() != number) painted.push_back(number);
     }
     EXPECT_EQ(painted, expected);
+}
+
+// In a crowd, orders far apart and distances a step of the last bit apart still paint in order, the oldest first among
+// equals.
+TEST_F(RenderTest, ACrowdTellsOrdersFarApartAndDistancesAHairApart) {
+    struct Painted {
+        int order;
+        float z;
+        int number;
+    };
+    constexpr std::array kOrders{std::numeric_limits<int>::min(), -10, 0, 1, 30000, std::numeric_limits<int>::max()};
+    Random random(11);
+    std::vector<Painted> expected;
+    for (int number = 1; number <= 300; ++number) {
+        float z = 3;
+        for (int steps = random.range(0, 4); steps > 0; --steps) z = std::nextafter(z, 4.0f);
+        expected.push_back({kOrders[random.range(0, static_cast<int>(kOrders.size()))], z, number});
+        const auto renderer = GameObject::create("Mark")->add<MeshRenderer>();
+        renderer->mesh.addQuad({0, 0, 1, 1}, {}, Color::fromRgb(static_cast<std::uint32_t>(number) << 8));
+        renderer->sortingOrder = expected.back().order;
+        renderer->gameObject().setPosition(Vec3(0, 0, z));
+    }
+    std::ranges::stable_sort(expected, [](const Painted& a, const Painted& b) {
+        return std::tuple(a.order, -a.z) < std::tuple(b.order, -b.z);
+    });
+
+    std::vector<int> painted;
+    for (const auto& vertex : stage().drawScreen().vertices()) {
+        const int number = static_cast<int>(std::lround(vertex.color.r) * 256 + std::lround(vertex.color.g));
+        if (painted.empty() || painted.back() != number) painted.push_back(number);
+    }
+    std::vector<int> numbers;
+    for (const Painted& item : expected) numbers.push_back(item.number);
+    EXPECT_EQ(painted, numbers);
 }
 
 TEST_F(RenderTest, ABadMeshIsReportedAndTheRestIsDrawn) {

@@ -73,7 +73,7 @@ void Assets::forgetLoaded() {
     std::exchange(loaded_, {}).clear();
 }
 
-void Assets::letGoOfUnasked(int keptPeriods) {
+void Assets::letGoOfUnasked(int keptPeriods, std::string_view keptFolder) {
     const int oldest = period_ - keptPeriods + 1;
     ++period_;
     // A template holds its pictures, so what one lets go of may be free to go in the next round.
@@ -81,7 +81,8 @@ void Assets::letGoOfUnasked(int keptPeriods) {
         freed = false;
         for (auto entry = loaded_.begin(); entry != loaded_.end();) {
             Entry& held = entry->second;
-            if (held.kept && held.kept.use_count() == 1 && held.askedIn < oldest) {
+            const bool inKeptFolder = !keptFolder.empty() && entry->first.second.starts_with(keptFolder);
+            if (held.kept && held.kept.use_count() == 1 && held.askedIn < oldest && !inKeptFolder) {
                 held.kept.reset();
                 freed = true;
             }

@@ -103,8 +103,9 @@ public:
     // Makes later loads read their files again. Assets in use stay as they are.
     void forgetLoaded();
     // Ends a period. What nobody holds and was not asked for in this period or the `keptPeriods` - 1 before it is
-    // let go, also what only such assets held; a later load reads it again.
-    void letGoOfUnasked(int keptPeriods);
+    // let go, also what only such assets held; a later load reads it again. What is served from under `keptFolder`
+    // stays, and so does what it holds, until `forgetLoaded`.
+    void letGoOfUnasked(int keptPeriods, std::string_view keptFolder = {});
 
     ContentStore& store() { return *store_; }
 

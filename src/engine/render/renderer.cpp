@@ -52,6 +52,10 @@ void Renderer::onDisable() {
     stage().remove(*this);
 }
 
+void Renderer::onLayerChanged() {
+    stage().relayer(*this);
+}
+
 void SortingGroup::onEnable() {
     stage().add(*this);
 }

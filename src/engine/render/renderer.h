@@ -30,8 +30,9 @@ public:
     bool sortByY = false;
 
 private:
-    std::string sortingLayer_ = "Default";
+    // Next to the two above, which the painting order reads with it.
     mutable int layerIndex_ = -1;
+    std::string sortingLayer_ = "Default";
 };
 
 // A subclass that overrides onEnable, onDisable or fields calls this class's too.
@@ -44,10 +45,14 @@ public:
     virtual const Camera* ownCamera() const { return nullptr; }
     // If true it is drawn after all cameras, in screen pixels.
     virtual bool isOverlay() const { return false; }
+    // A renderer that overrides the two above says so here. The stage asks them of it in every frame, and of the
+    // others never.
+    virtual bool choosesCamera() const { return false; }
 
 protected:
     void onEnable() override;
     void onDisable() override;
+    void onLayerChanged() override;
 
 private:
     friend class Stage;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <tuple>
+#include <utility>
 
 #include "engine/base/global.h"
 #include "engine/base/log.h"
@@ -69,8 +70,20 @@ void Stage::drawPass(const Camera* camera) {
     ++pass_;
     forward_ = camera ? camera->forward() : Vec3(0);
     queue_.clear();
-    for (Renderer* renderer : renderers_) {
-        if (renderer && sees(camera, *renderer)) enqueue(*renderer, renderer, groupOver(&renderer->gameObject()));
+    queued_.clear();
+    // Only those that choose their camera need a look at the renderer itself; overlays draw in no camera's pass.
+    const LayerMask culling = camera ? camera->cullingMask : 0;
+    for (const Enabled& enabled : renderers_) {
+        if (enabled.choosesCamera) {
+            Renderer& renderer = *enabled.renderer;
+            if (sees(camera, renderer)) {
+                enqueue(renderer, renderer.gameObject(),
+                        {&renderer, nullptr, renderer.isOverlay() || renderer.ownCamera()},
+                        groupOver(&renderer.gameObject()));
+            }
+        } else if (culling & enabled.layer) {
+            enqueue(*enabled.renderer, *enabled.object, {enabled.renderer, nullptr, false}, groupOver(enabled.object));
+        }
     }
     std::ranges::sort(queue_, [](const Entry& a, const Entry& b) {
         return std::tie(a.groupAndLayer, a.orderAndNearness, a.number) <
@@ -80,14 +93,16 @@ void Stage::drawPass(const Camera* camera) {
     drawGroup(kNoGroup);
 }
 
-int Stage::enqueue(const Sorted& sorted, Renderer* renderer, int group) {
-    const Vec3 position(sorted.gameObject().worldMatrix()[3]);
+int Stage::enqueue(const Sorted& sorted, const GameObject& object, Queued queued, int group) {
+    queued.world = &object.worldMatrix();
+    const Vec3 position((*queued.world)[3]);
     const float distance = glm::dot(position, forward_) + (sorted.sortByY ? position.y * kDistancePerHeight : 0);
-    const int number = static_cast<int>(queue_.size());
+    const auto number = static_cast<std::uint32_t>(queued_.size());
     const float nearness = std::isnan(distance) ? 0 : -distance;
-    queue_.push_back({group, pair(group, offset(sorted.sortingLayerIndex())),
-                      pair(sorted.sortingOrder, orderedBits(nearness)), number, renderer});
-    return number;
+    queue_.push_back(
+        {pair(group, offset(sorted.sortingLayerIndex())), pair(sorted.sortingOrder, orderedBits(nearness)), number});
+    queued_.push_back(queued);
+    return static_cast<int>(number);
 }
 
 // The number of the nearest group on or above the object. A group joins the queue with its first member.
@@ -98,7 +113,8 @@ int Stage::groupOver(const GameObject* object) {
         if (found == groups_.end()) continue;
         Group& group = found->second;
         if (std::exchange(group.queuedInPass, pass_) != pass_) {
-            group.number = enqueue(*group.component, nullptr, groupOver(object->parentPointer()));
+            group.number =
+                enqueue(*group.component, *object, {nullptr, nullptr, false}, groupOver(object->parentPointer()));
         }
         return group.number;
     }
@@ -106,14 +122,18 @@ int Stage::groupOver(const GameObject* object) {
 }
 
 void Stage::drawGroup(int group) {
-    for (const Entry& entry : std::ranges::equal_range(queue_, group, {}, &Entry::group)) {
-        Renderer* renderer = entry.renderer;
+    // The queue is sorted by group first, and a group's entries are those whose first key starts with it.
+    const auto first = std::ranges::lower_bound(queue_, pair(group, 0), {}, &Entry::groupAndLayer);
+    const auto last = std::ranges::lower_bound(first, queue_.end(), pair(group + 1, 0), {}, &Entry::groupAndLayer);
+    for (const Entry& entry : std::ranges::subrange(first, last)) {
+        const Queued queued = queued_[entry.number];
+        Renderer* renderer = queued.renderer;
         if (!renderer) {
-            drawGroup(entry.number);
+            drawGroup(static_cast<int>(entry.number));
             continue;
         }
-        list_.setSnapping(renderer->isOverlay() || renderer->ownCamera());
-        list_.setTransform(renderer->gameObject().worldMatrix());
+        list_.setSnapping(queued.snaps);
+        list_.setTransform(*queued.world);
         if (!contain(renderer->className(), [&] { renderer->draw(list_); })) list_.resetClips();
     }
 }
@@ -134,19 +154,25 @@ void Stage::remove(Camera& camera) {
 void Stage::add(Renderer& renderer) {
     if (gaps_ > renderers_.size() / 2) closeGaps();
     renderer.slot_ = renderers_.size();
-    renderers_.push_back(&renderer);
+    renderers_.push_back(
+        {&renderer, &renderer.gameObject(), layerMask(renderer.gameObject().layer()), renderer.choosesCamera()});
 }
 
 void Stage::remove(Renderer& renderer) {
     // It isn't here if its enable hook failed half-way.
-    if (renderer.slot_ >= renderers_.size() || renderers_[renderer.slot_] != &renderer) return;
-    renderers_[renderer.slot_] = nullptr;
+    if (renderer.slot_ >= renderers_.size() || renderers_[renderer.slot_].renderer != &renderer) return;
+    renderers_[renderer.slot_] = {};
     ++gaps_;
 }
 
+void Stage::relayer(Renderer& renderer) {
+    if (renderer.slot_ >= renderers_.size() || renderers_[renderer.slot_].renderer != &renderer) return;
+    renderers_[renderer.slot_].layer = layerMask(renderer.gameObject().layer());
+}
+
 void Stage::closeGaps() {
-    std::erase(renderers_, nullptr);
-    for (std::size_t slot = 0; slot < renderers_.size(); ++slot) renderers_[slot]->slot_ = slot;
+    std::erase_if(renderers_, [](const Enabled& enabled) { return !enabled.renderer; });
+    for (std::size_t slot = 0; slot < renderers_.size(); ++slot) renderers_[slot].renderer->slot_ = slot;
     gaps_ = 0;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/base/delegate.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/layers.h"
 
 namespace engine {
 
@@ -31,6 +32,8 @@ public:
     void remove(Camera& camera);
     void add(Renderer& renderer);
     void remove(Renderer& renderer);
+    // Its object's layer has changed.
+    void relayer(Renderer& renderer);
     void add(SortingGroup& group);
     void remove(SortingGroup& group);
 
@@ -40,15 +43,30 @@ public:
 private:
     static constexpr int kNoGroup = -1;
 
+    // An enabled renderer, with what a pass needs to decide whether to draw it, so that deciding reads only this.
+    struct Enabled {
+        Renderer* renderer = nullptr;  // null in a gap
+        GameObject* object = nullptr;
+        LayerMask layer = 0;  // its object's, as a mask
+        bool choosesCamera = false;
+    };
+
     // A renderer, or a group of entries, in the queue of one camera.
     // They paint by group, layer, order, nearness and number; the first four are packed into two keys that compare
-    // alike, which keeps the sort of a crowded field cheap.
+    // alike, which keeps the sort of a crowded field cheap. The number counts up in the order of the queue, and is also
+    // the place of the entry's contents in `queued_`.
     struct Entry {
-        int group;
         std::uint64_t groupAndLayer;
         std::uint64_t orderAndNearness;
-        int number;
+        std::uint32_t number;
+    };
+
+    // What an entry draws: a renderer, or with none the group of that number. The renderer's world matrix was brought
+    // up to date as it joined the queue, and drawing moves nothing, so the draw reads it without asking its object.
+    struct Queued {
         Renderer* renderer;
+        const Mat4* world;
+        bool snaps;
     };
 
     struct Group {
@@ -60,19 +78,21 @@ private:
     void begin();
     // Without a camera, the overlays.
     void drawPass(const Camera* camera);
-    int enqueue(const Sorted& sorted, Renderer* renderer, int group);
+    // The object is the one that `sorted` is on.
+    int enqueue(const Sorted& sorted, const GameObject& object, Queued queued, int group);
     int groupOver(const GameObject* object);
     void drawGroup(int group);
     void closeGaps();
 
     std::vector<Camera*> cameras_;
     // In the order they were enabled, with gaps where some have left.
-    std::vector<Renderer*> renderers_;
+    std::vector<Enabled> renderers_;
     std::size_t gaps_ = 0;
     std::unordered_map<const GameObject*, Group> groups_;
 
     DrawList list_;
     std::vector<Entry> queue_;
+    std::vector<Queued> queued_;
     int pass_ = 0;
     Vec3 forward_{};
 };

@@ -78,10 +78,12 @@ public:
     virtual void onPause(bool /*paused*/) {}
     virtual void onQuit() {}
 
-    // For layout: these reach every component of the object, also before it wakes and while it is inactive.
+    // For layout and for those who keep a copy of the object's state: these reach every component of the object, also
+    // before it wakes and while it is inactive.
     virtual void onAttached() {}
     virtual void onParentChanged() {}
     virtual void onChildrenChanged() {}
+    virtual void onLayerChanged() {}
 
 private:
     friend class GameObject;

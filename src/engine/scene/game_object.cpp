@@ -1,6 +1,7 @@
 #include "engine/scene/game_object.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
@@ -40,7 +41,8 @@ void GameObject::wake(std::span<const Handle<GameObject>> objects) {
 
 void GameObject::setLayer(int layer) {
     if (layer < 0 || layer > 31) fail("{} can't be put on layer {}", path(), layer);
-    layer_ = layer;
+    if (std::exchange(layer_, layer) == layer) return;
+    notify(&Component::onLayerChanged, "onLayerChanged");
 }
 
 void GameObject::setActive(bool active) {

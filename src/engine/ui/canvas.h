@@ -21,6 +21,7 @@ public:
     void draw(DrawList& list) override;
     const Camera* ownCamera() const override { return camera().get(); }
     bool isOverlay() const override { return !camera(); }
+    bool choosesCamera() const override { return true; }
 
     bool isRoot() const;
     Handle<Canvas> rootCanvas() const;
