@@ -138,7 +138,7 @@ Task<AnyAsset> AssetManager::loadPlain(std::string address, AssetType type, OnAn
         callback(address, asset);
         co_return asset;
     } catch (const std::exception&) {
-        logError("dont contains {} or has some problem", address);
+        logErrorOnce(fmt::format("dont contains {} or has some problem", address));
         throw;
     }
 }
