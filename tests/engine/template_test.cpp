@@ -118,6 +118,7 @@ TEST_F(TemplateTest, ReferencesMeanTheNearestObjectAndAreFilledBeforeAnyHook) {
 
 TEST_F(TemplateTest, AFaultNamesItsFileAndLineAndLeavesNothingBehind) {
     content.write("Test/Loop.prefab", "<object>\n<object from='Test/Loop'/></object>");
+    content.write("Test/Odd.prefab", "<object>\n<Lamp volts='1'/></object>");
     const std::pair<const char*, const char*> cases[] = {
         {"<Lamp watts='1'", "test.prefab:2: "},
         {"<Torch/>", "test.prefab:2: there is no component Torch"},
@@ -129,6 +130,9 @@ TEST_F(TemplateTest, AFaultNamesItsFileAndLineAndLeavesNothingBehind) {
         {"<object from='Test/None'/>", "test.prefab:2: there is no template"},
         {"<object from='Test/Post' volts='1'/>", "test.prefab:2: object.volts"},
         {"<object from='Test/Post' Lamp.watts='many'/>", "test.prefab:2: Lamp.watts"},
+        // A value written in one file and used in another names where it was written.
+        {"<object from='Test/Post' watts='many'/>", "test.prefab:2: Lamp.watts (used at Test/Post.prefab:4)"},
+        {"<object from='Test/Odd' Lamp.watts='2'/>", "Test/Odd.prefab:2: Lamp.volts (used at test.prefab:2)"},
         {"<at path='Moon'/>", "test.prefab:2: \"Root\" has no child \"Moon\""},
         {"<object index='5'/>", "test.prefab:2: index"},
         {"<object from='Test/Loop'/>", "Test/Loop.prefab:2: \"Test/Loop\" includes itself"},

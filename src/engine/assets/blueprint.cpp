@@ -18,7 +18,12 @@ constexpr int kMaxRepeat = 10000;
 constexpr std::string_view kRectType = "RectTransform";
 constexpr std::string_view kRectAttributes[] = {"anchor", "pivot", "pos", "size", "margins"};
 
-using Parameters = std::map<std::string, std::string, std::less<>>;
+// A parameter's value, and where it was given when an including file gave it ("file:line"; empty for a default).
+struct Parameter {
+    std::string value;
+    std::string givenAt;
+};
+using Parameters = std::map<std::string, Parameter, std::less<>>;
 
 // Where an element stands: its file, for private definitions, and the parameters in force.
 struct Scope {
@@ -45,7 +50,12 @@ std::string_view takeParameterName(std::string_view& rest) {
     return name;
 }
 
-std::string substitute(std::string_view text, const Node& element, const Scope& scope) {
+std::string where(const Node& node) {
+    return fmt::format("{}:{}", node.file, node.line);
+}
+
+// The text with its parameters filled in. `givenAt` learns where a parameter it used was given, if elsewhere.
+std::string substitute(std::string_view text, const Node& element, const Scope& scope, std::string* givenAt = nullptr) {
     std::string result;
     for (size_t dollar = 0; (dollar = text.find('$')) != std::string_view::npos;) {
         result += text.substr(0, dollar);
@@ -58,7 +68,8 @@ std::string substitute(std::string_view text, const Node& element, const Scope& 
         }
         const auto found = scope.parameters.find(name);
         if (found == scope.parameters.end()) failAt(element, fmt::format("unknown parameter ${}", name));
-        result += found->second;
+        result += found->second.value;
+        if (givenAt && !found->second.givenAt.empty()) *givenAt = found->second.givenAt;
     }
     return result.append(text);
 }
@@ -70,9 +81,11 @@ Node filledHead(const Node& element, const Scope& scope) {
     head.name = element.name;
     head.file = element.file;
     head.line = element.line;
-    for (const auto& [name, text] : element.attributes) {
-        std::string value = substitute(text, element, scope);
-        if (!value.empty() || text.empty()) head.attributes.push_back({name, std::move(value)});
+    for (const Node::Attribute& attribute : element.attributes) {
+        std::string givenAt = attribute.writtenAt;
+        std::string value = substitute(attribute.value, element, scope, &givenAt);
+        if (!value.empty() || attribute.value.empty())
+            head.attributes.push_back({attribute.name, std::move(value), std::move(givenAt)});
     }
     return head;
 }
@@ -85,9 +98,8 @@ Node filled(const Node& element, const Scope& scope) {
 
 std::optional<std::string> take(Node& node, std::string_view wanted) {
     for (auto it = node.attributes.begin(); it != node.attributes.end(); ++it) {
-        auto& [name, value] = *it;
-        if (name != wanted) continue;
-        std::string taken = std::move(value);
+        if (it->name != wanted) continue;
+        std::string taken = std::move(it->value);
         node.attributes.erase(it);
         return taken;
     }
@@ -103,16 +115,25 @@ std::optional<int> takeCount(Node& node, std::string_view name, size_t most) {
     return count;
 }
 
-// A fault in a merged node is reported at the override, since the included file is the tried one.
-void set(Node& node, const std::string& name, const std::string& value, const Node& origin) {
-    take(node, name);
-    node.attributes.push_back({name, value});
+// A fault in a merged node is reported at the override, since the included file is the tried one; a field
+// that the override leaves as it was remembers where it was written.
+void set(Node& node, const Node::Attribute& attribute, const Node& origin) {
+    take(node, attribute.name);
+    if (node.file != origin.file || node.line != origin.line) {
+        for (Node::Attribute& kept : node.attributes)
+            if (kept.writtenAt.empty()) kept.writtenAt = where(node);
+    }
+    node.attributes.push_back(attribute);
     node.file = origin.file;
     node.line = origin.line;
 }
 
+void set(Node& node, const std::string& name, const Node::Attribute& attribute, const Node& origin) {
+    set(node, {name, attribute.value, attribute.writtenAt}, origin);
+}
+
 void merge(Node& component, const Node& overrides) {
-    for (const auto& [name, value] : overrides.attributes) set(component, name, value, overrides);
+    for (const Node::Attribute& attribute : overrides.attributes) set(component, attribute, overrides);
     for (const Node& child : overrides.children)
         std::erase_if(component.children, [&](const Node& old) { return old.name == child.name; });
     component.children.insert(component.children.end(), overrides.children.begin(), overrides.children.end());
@@ -186,9 +207,10 @@ public:
     Blueprint expandRoot(const Node& root, Scope scope, Node& arguments) const {
         for (const Node& child : root.children) {
             if (child.name != "params") continue;
-            for (const auto& [name, fallback] : child.attributes) {
-                const auto given = take(arguments, name);
-                scope.parameters[name] = given ? *given : substitute(fallback, child, scope);
+            for (const Node::Attribute& parameter : child.attributes) {
+                const auto given = take(arguments, parameter.name);
+                scope.parameters[parameter.name] = given ? Parameter{*given, where(arguments)}
+                                                         : Parameter{substitute(parameter.value, child, scope), {}};
             }
         }
         return expandObject(root, filledHead(root, scope), scope);
@@ -220,14 +242,15 @@ private:
     // Lays what an <object> or <at> says over an object.
     void apply(Blueprint& object, const Node& element, Node head, const Scope& scope) const {
         if (const auto name = take(head, "name")) object.name = *name;
-        for (const auto& [name, value] : head.attributes) {
+        for (const Node::Attribute& attribute : head.attributes) {
+            const std::string& name = attribute.name;
             const size_t dot = name.find('.');
             if (std::ranges::count(kRectAttributes, name) > 0)
-                set(component(object, kRectType, 0, head), name, value, head);
+                set(component(object, kRectType, 0, head), attribute, head);
             else if (dot == std::string::npos)
-                set(object.self, name, value, head);
+                set(object.self, attribute, head);
             else
-                set(component(object, name.substr(0, dot), 0, head), name.substr(dot + 1), value, head);
+                set(component(object, name.substr(0, dot), 0, head), name.substr(dot + 1), attribute, head);
         }
         std::map<std::string, int> seen;
         for (const Node& child : element.children) {
@@ -256,11 +279,11 @@ private:
             return;
         }
         Scope each = scope;
-        each.parameters["i"] = "0";
+        each.parameters["i"] = {"0", {}};
         Node head = filledHead(element, each);
         const int count = takeCount(head, "repeat", kMaxRepeat).value_or(1);
         for (int i = 0; i < count; ++i) {
-            each.parameters["i"] = std::to_string(i);
+            each.parameters["i"] = {std::to_string(i), {}};
             addChild(parent, element, each);
         }
     }

@@ -28,7 +28,7 @@ public:
         for (const pugi::xml_attribute& attribute : element.attributes()) {
             if (attributeOf(node, attribute.name()))
                 failAt(node, fmt::format("the attribute \"{}\" is given twice", attribute.name()));
-            node.attributes.push_back({attribute.name(), attribute.value()});
+            node.attributes.push_back({attribute.name(), attribute.value(), {}});
         }
         for (const pugi::xml_node& child : element.children()) {
             if (child.type() != pugi::node_element)
@@ -57,8 +57,8 @@ Node parseXml(std::string_view text, const std::string& file) {
 }
 
 const std::string* attributeOf(const Node& node, std::string_view name) {
-    for (const auto& [key, value] : node.attributes)
-        if (key == name) return &value;
+    for (const Node::Attribute& attribute : node.attributes)
+        if (attribute.name == name) return &attribute.value;
     return nullptr;
 }
 

@@ -59,6 +59,11 @@ std::vector<std::string_view> Fields::commaList(std::string_view text) {
 }
 
 void Fields::failAtField(std::string_view name, std::string_view message) const {
+    const auto written = std::ranges::find(node_.attributes, name, &Node::Attribute::name);
+    if (written != node_.attributes.end() && !written->writtenAt.empty()) {
+        throw Misplaced(fmt::format("{}: {}.{} (used at {}:{}): {}", written->writtenAt, node_.name, name, node_.file,
+                                    node_.line, message));
+    }
     throw Misplaced(fmt::format("{}:{}: {}.{}: {}", node_.file, node_.line, node_.name, name, message));
 }
 

@@ -33,6 +33,9 @@ struct Node {
     struct Attribute {
         std::string name;
         std::string value;
+        // "file:line" where the value was written, when that is not where the node stands: a base's field
+        // under an override, or a parameter given by the file that includes this one. Empty otherwise.
+        std::string writtenAt;
     };
 
     std::string name;
