@@ -94,9 +94,9 @@ const std::vector<Attack> kAttacks = {
     {"BomberOutOfRange", kBomber, {}, {{0, 6, 0}}},
     {"BomberRange", kBomber, {{kBomberRange, 0.5}}, {{0, 6, 100}}},
     {"BombletsSpareTheTarget", kBomber, {{kBomberBomblets, 3}}, {{0, 3, 100}, {0, 3.1, 205}}},
-    {"BomberBurningGround", kBomber, {{kBomberBurningGround, 1}}, {{0, 3, 140}}, 0.7,
+    {"BomberBurningGround", kBomber, {{kBomberBurningGround, 1}}, {{0, 3, 120}}, 0.7,
      [](H, E enemy) { return enemy.status.burn.running(); }},
-    {"BomberGroundDamage", kBomber, {{kBomberBurningGround, 1}, {kBomberGroundDamage, 0.6}}, {{0, 3, 200}}, 0.7},
+    {"BomberGroundDamage", kBomber, {{kBomberBurningGround, 1}, {kBomberGroundDamage, 0.6}}, {{0, 3, 180}}, 0.7},
 
     {"HunterAimsNearestTheTown", kHunter, {}, {{0, 1.5, 0}, {2, -1.8, 100}}},
     {"HunterTrap", kHunter, {{kHunterTrap, 100}}, {{0, 3, 0}}, 0.9, [](H, E enemy) { return enemy.status.trapTime > 0; }},
