@@ -77,12 +77,11 @@ void Stage::drawPass(const Camera* camera) {
         if (enabled.choosesCamera) {
             Renderer& renderer = *enabled.renderer;
             if (sees(camera, renderer)) {
-                enqueue(renderer, renderer.gameObject(),
-                        {&renderer, nullptr, renderer.isOverlay() || renderer.ownCamera()},
+                enqueue(renderer, renderer.gameObject(), &renderer, renderer.isOverlay() || renderer.ownCamera(),
                         groupOver(&renderer.gameObject()));
             }
         } else if (culling & enabled.layer) {
-            enqueue(*enabled.renderer, *enabled.object, {enabled.renderer, nullptr, false}, groupOver(enabled.object));
+            enqueue(*enabled.renderer, *enabled.object, enabled.renderer, false, groupOver(enabled.object));
         }
     }
     std::ranges::sort(queue_, [](const Entry& a, const Entry& b) {
@@ -93,15 +92,15 @@ void Stage::drawPass(const Camera* camera) {
     drawGroup(kNoGroup);
 }
 
-int Stage::enqueue(const Sorted& sorted, const GameObject& object, Queued queued, int group) {
-    queued.world = &object.worldMatrix();
-    const Vec3 position((*queued.world)[3]);
+int Stage::enqueue(const Sorted& sorted, const GameObject& object, Renderer* renderer, bool snaps, int group) {
+    const Mat4& world = object.worldMatrix();
+    const Vec3 position(world[3]);
     const float distance = glm::dot(position, forward_) + (sorted.sortByY ? position.y * kDistancePerHeight : 0);
     const auto number = static_cast<std::uint32_t>(queued_.size());
     const float nearness = std::isnan(distance) ? 0 : -distance;
-    queue_.push_back(
-        {pair(group, offset(sorted.sortingLayerIndex())), pair(sorted.sortingOrder, orderedBits(nearness)), number});
-    queued_.push_back(queued);
+    queue_.push_back({pair(group, offset(sorted.sortingLayerIndex())), pair(sorted.sortingOrder, orderedBits(nearness)),
+                      number, snaps});
+    queued_.push_back({renderer, &world});
     return static_cast<int>(number);
 }
 
@@ -113,8 +112,7 @@ int Stage::groupOver(const GameObject* object) {
         if (found == groups_.end()) continue;
         Group& group = found->second;
         if (std::exchange(group.queuedInPass, pass_) != pass_) {
-            group.number =
-                enqueue(*group.component, *object, {nullptr, nullptr, false}, groupOver(object->parentPointer()));
+            group.number = enqueue(*group.component, *object, nullptr, false, groupOver(object->parentPointer()));
         }
         return group.number;
     }
@@ -132,7 +130,7 @@ void Stage::drawGroup(int group) {
             drawGroup(static_cast<int>(entry.number));
             continue;
         }
-        list_.setSnapping(queued.snaps);
+        list_.setSnapping(entry.snaps);
         list_.setTransform(*queued.world);
         if (!contain(renderer->className(), [&] { renderer->draw(list_); })) list_.resetClips();
     }

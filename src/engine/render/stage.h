@@ -59,6 +59,7 @@ private:
         std::uint64_t groupAndLayer;
         std::uint64_t orderAndNearness;
         std::uint32_t number;
+        bool snaps;
     };
 
     // What an entry draws: a renderer, or with none the group of that number. The renderer's world matrix was brought
@@ -66,7 +67,6 @@ private:
     struct Queued {
         Renderer* renderer;
         const Mat4* world;
-        bool snaps;
     };
 
     struct Group {
@@ -79,7 +79,7 @@ private:
     // Without a camera, the overlays.
     void drawPass(const Camera* camera);
     // The object is the one that `sorted` is on.
-    int enqueue(const Sorted& sorted, const GameObject& object, Queued queued, int group);
+    int enqueue(const Sorted& sorted, const GameObject& object, Renderer* renderer, bool snaps, int group);
     int groupOver(const GameObject* object);
     void drawGroup(int group);
     void closeGaps();
