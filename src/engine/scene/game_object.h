@@ -206,18 +206,17 @@ public:
     Vec3 inverseTransformPoint(const Vec3& world) const;
 
     const Mat4& worldMatrix() const {
-        if (parent_ || moved()) refreshWorldMatrix();
+        if (moved()) computeWorldMatrix();
         return worldMatrix_;
     }
     // Differs from an earlier reading whenever the world matrix may have changed since.
     std::uint32_t transformVersion() const {
-        if (parent_ || moved()) refreshWorldMatrix();
+        if (moved()) computeWorldMatrix();
         return transformVersion_;
     }
 
-    // While it has watchers, the object enters `World::takeMovedObjects` when it moves after a reading of its matrix,
-    // also when an ancestor moves.
-    void changeMoveWatchers(int by);
+    // While it has watchers, the object enters `World::takeMovedObjects` when it moves after a reading of its matrix.
+    void changeMoveWatchers(int by) { moveWatchers_ += by; }
 
 private:
     friend class Component;
@@ -259,38 +258,30 @@ private:
     void link(GameObject* parent, Scene& scene);
     void unlink();
 
-    // A world matrix is affine, so its last element is exactly 1. Any other value there means that the object itself
-    // has moved since the matrix was worked out: reading a root's matrix then touches no other line of it.
+    // A world matrix is affine, so its last element is exactly 1. Any other value there means that the object has
+    // moved since the matrix was worked out: reading an object's matrix then touches no other line of it.
     static constexpr float kWorked = 1;
     static constexpr float kStale = 0;
     bool moved() const { return worldMatrix_[3][3] != kWorked; }
-    // A move marks the object, and those below it that have watchers, with the objects between. The others learn of
-    // it when they are read, from their parent's version.
     void markMoved();
-    void watchFromAbove();
-    // Works the matrix out again if the object or an ancestor has moved since.
-    void refreshWorldMatrix() const;
+    void computeWorldMatrix() const;
 
     // What a frame reads of every object that moves or is drawn comes first: one cache line holds the tree link, the
     // flags and the local transform, the next the world matrix alone, which is all that drawing reads.
     GameObject* parent_ = nullptr;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool dormant_ = true;
+    bool destroying_ = false;
+    bool reparentedInPlace_ = false;
     mutable std::uint32_t transformVersion_ = 0;
-    // The parent's version that the world matrix was worked out from.
-    mutable std::uint32_t parentVersion_ = 0;
     Vec3 localPosition_{0};
     Vec3 localScale_{1};
     Vec3 localEulerAngles_{0};
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = false;
-    // Some object below has, or once had, watchers.
-    bool watchedBelow_ = false;
     alignas(kCacheLine) mutable Mat4 worldMatrix_{Vec4(1, 0, 0, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 1, 0),
                                                   Vec4(0, 0, 0, kStale)};
     std::vector<GameObject*> children_;
     int moveWatchers_ = 0;
-    bool dormant_ = true;
-    bool destroying_ = false;
-    bool reparentedInPlace_ = false;
     int layer_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_ = nullptr;  // of a root

@@ -29,7 +29,6 @@ void GameObject::link(GameObject* parent, Scene& scene) {
     parent_ = parent;
     scene_ = parent ? nullptr : &scene;
     siblings().push_back(this);
-    if (parent && (moveWatchers_ > 0 || watchedBelow_)) parent->watchFromAbove();
     markMoved();
     if (parent) parent->notify(&Component::onChildrenChanged, "onChildrenChanged");
 }

@@ -18,40 +18,20 @@ glm::mat3 rotationMatrix(const Vec3& degrees) {
 }  // namespace
 
 void GameObject::markMoved() {
-    // What needs marking below a moved object is marked already.
+    // Everything below a moved object is marked already.
     if (moved()) return;
     worldMatrix_[3][3] = kStale;
     if (moveWatchers_ > 0) world().moved_.emplace_back(this);
-    if (!watchedBelow_) return;
-    for (GameObject* child : children_) {
-        if (child->moveWatchers_ > 0 || child->watchedBelow_) child->markMoved();
-    }
+    for (GameObject* child : children_) child->markMoved();
 }
 
-void GameObject::changeMoveWatchers(int by) {
-    moveWatchers_ += by;
-    if (moveWatchers_ > 0 && parent_) parent_->watchFromAbove();
-}
-
-// Never undone: an object that once had watchers below it goes on marking that way, which costs a little and is
-// always right.
-void GameObject::watchFromAbove() {
-    for (GameObject* object = this; object && !object->watchedBelow_; object = object->parent_) {
-        object->watchedBelow_ = true;
-    }
-}
-
-void GameObject::refreshWorldMatrix() const {
-    // Brings the ancestors up to date first.
-    const std::uint32_t parentVersion = parent_ ? parent_->transformVersion() : 0;
-    if (!moved() && parentVersion == parentVersion_) return;
+void GameObject::computeWorldMatrix() const {
     const glm::mat3 turn = rotationMatrix(localEulerAngles_);
     const Mat4 local(Vec4(turn[0] * localScale_.x, 0), Vec4(turn[1] * localScale_.y, 0),
                      Vec4(turn[2] * localScale_.z, 0), Vec4(localPosition_, 1));
-    worldMatrix_ = parent_ ? parent_->worldMatrix_ * local : local;
+    worldMatrix_ = parent_ ? parent_->worldMatrix() * local : local;
     // The product gives exactly 1 there already, unless a position is not a finite number.
     worldMatrix_[3][3] = kWorked;
-    parentVersion_ = parentVersion;
     ++transformVersion_;
 }
 
