@@ -106,23 +106,26 @@ private:
     void releaseAllBuff();
     void fly();
 
+    // What the update of every frame reads comes first, just after `status`, so that a crowd costs few cache lines.
+    bool inBattle_ = false;
+    bool layerIsEnemy = false;
+    float _arriveYPoint = 0;
+    Vec3 selefPos{1};              // where it enters its column
+    Vec3 tempnormalized{0, 1, 0};  // all the way from the portal to there, despite the name
+    // Slow, freeze, trap, stun ("xuanyun") and the two burns ("zhuoshao").
+    LastingEffect speedModerateObj, frostObj, TrapObj, xuanyunObj, zhuoshao, bitizhuoshao;
+
     Handle<skeletonControll> _animation;
     Handle<SpriteRenderer> yinyingSprite;  // the shadow
     Handle<CircleCollider2D> collider_;
     Handle<EnemyHp> _enemyHp;
     float emhpYPos = 1.2f;
 
-    bool inBattle_ = false;
     bool currentColor = false;  // faded
     int _blood = 0;
     int _initialAttack = 0;
     int attackHeroObjId = 0;
     int createPower = 0;
-
-    Vec3 selefPos{1};              // where it enters its column
-    Vec3 tempnormalized{0, 1, 0};  // all the way from the portal to there, despite the name
-    float _arriveYPoint = 0;
-    bool layerIsEnemy = false;
 
     bool strikeFly = false;  // the latest hit would knock it away
     int strikeFlyDamage = 0;
@@ -131,9 +134,6 @@ private:
     float MaxstrikeFlyDistance = 3.6f;
     float hadFlyDistan = 0;
     std::vector<Handle<EnemyManager>> attackList, hadDamageList;
-
-    // Slow, freeze, trap, stun ("xuanyun") and the two burns ("zhuoshao").
-    LastingEffect speedModerateObj, frostObj, TrapObj, xuanyunObj, zhuoshao, bitizhuoshao;
 };
 
 // The enemy that a trigger has touched; empty for anything else, and for one that is not on the field.

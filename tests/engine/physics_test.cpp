@@ -42,6 +42,38 @@ TEST_F(PhysicsTest, QueriesSeePresentPositionsShapesAndLayers) {
     EXPECT_THAT(names(overlapPoint({4.9f, 3})), ElementsAre("a"));
 }
 
+// Enough objects that the index's lookup grows several times and its removals shift neighbours, with some objects
+// carrying two colliders of which one goes, and freed rooms taken again by newcomers.
+TEST_F(PhysicsTest, ACrowdComingAndGoingIsFoundExactlyWhereItStands) {
+    const auto spot = [](int i) { return Vec2(static_cast<float>(i % 40) * 3, static_cast<float>(i / 40) * 3); };
+    std::vector<Handle<GameObject>> crowd;
+    for (int i = 0; i < 600; ++i) {
+        crowd.push_back(ball(std::to_string(i), spot(i)));
+        if (i % 3 == 0) crowd.back()->add<BoxCollider2D>()->setSize({0.5f, 0.5f});
+    }
+    for (int i = 0; i < 600; i += 2) {
+        if (i % 4 == 0) {
+            crowd[i]->destroyNow();
+        } else if (i % 3 == 0) {
+            crowd[i]->get<CircleCollider2D>()->setEnabled(false);
+        } else {
+            crowd[i]->setActive(false);
+        }
+    }
+    for (int i = 600; i < 700; ++i) crowd.push_back(ball(std::to_string(i), spot(i)));
+    crowd[1]->setPosition(spot(699) + Vec2(0, 3));
+
+    for (int i = 0; i < 700; ++i) {
+        const bool gone = i < 600 && i % 2 == 0 && (i % 4 == 0 || i % 3 != 0);
+        const int colliders = gone ? 0 : (i < 600 && i % 3 == 0 ? 1 + (i % 2 == 1) : 1);
+        const Vec2 at = i == 1 ? spot(699) + Vec2(0, 3) : spot(i);
+        const Colliders found = overlapCircle(at, 0.1f);
+        ASSERT_EQ(found.size(), static_cast<std::size_t>(colliders)) << "ball " << i;
+        for (const auto& collider : found) EXPECT_EQ(collider->gameObject().name(), std::to_string(i));
+    }
+    EXPECT_THAT(names(overlapCircle(spot(1), 0.1f)), IsEmpty());
+}
+
 TEST_F(PhysicsTest, AContactIsToldOnceWhenItBeginsAndOnceWhenItEnds) {
     const auto flame = GameObject::create("flame");
     flame->add<Probe>();

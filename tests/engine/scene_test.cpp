@@ -125,6 +125,48 @@ TEST_F(SceneTest, TransformsFollowTheirParents) {
     EXPECT_THROW(parent->setParent(GameObject::create("own", parent)), Error);
 }
 
+// Physics watches some objects: they must be reported whenever anything above them moves, at any depth, also after a
+// change of parent. Those that nobody watches catch up with their ancestors when they are read.
+TEST_F(SceneTest, WatchedObjectsAreReportedWhenAnAncestorMovesAndTheRestCatchUpWhenRead) {
+    const auto root = GameObject::create("root");
+    const auto middle = GameObject::create("middle", root);
+    const auto watched = GameObject::create("watched", middle);
+    const auto plain = GameObject::create("plain", middle);
+    const auto below = GameObject::create("below", plain);
+    const auto newParent = GameObject::create("newParent");
+    watched->changeMoveWatchers(+1);
+    const auto reported = [&] {
+        std::vector<std::string> names;
+        for (const auto& object : world().takeMovedObjects()) names.push_back(object->name());
+        return names;
+    };
+    const auto readAll = [&] {
+        for (const auto& object : {watched, below, newParent}) object->worldMatrix();
+    };
+
+    readAll();
+    reported();
+    const std::uint32_t version = below->transformVersion();
+    root->setLocalPosition(Vec2(1, 0));
+    root->setLocalPosition(Vec2(2, 0));
+    EXPECT_THAT(reported(), ElementsAre("watched"));
+    EXPECT_NE(below->transformVersion(), version);
+    EXPECT_EQ(below->position(), Vec3(2, 0, 0));
+
+    readAll();
+    middle->setLocalPosition(Vec2(0, 3));
+    EXPECT_THAT(reported(), ElementsAre("watched"));
+    EXPECT_EQ(below->position(), Vec3(2, 3, 0));
+
+    watched->setParent(newParent);
+    readAll();
+    reported();
+    newParent->setLocalScale(2);
+    root->setLocalPosition(Vec2(5, 0));
+    EXPECT_THAT(reported(), ElementsAre("watched"));
+    EXPECT_EQ(below->position(), Vec3(5, 3, 0));
+}
+
 TEST_F(SceneTest, ChildrenThatLeaveFromAnyPlaceLeaveTheRestInOrder) {
     const auto parent = GameObject::create("parent");
     const auto elsewhere = GameObject::create("elsewhere");

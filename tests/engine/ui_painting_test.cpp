@@ -1,5 +1,6 @@
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/dimmer.h"
 #include "ui_fixture.h"
 
@@ -42,6 +43,18 @@ TEST_F(UiPainting, TheDimmerLeavesItsHoleClear) {
     const Bitmap rectangle = captureScreen();
     EXPECT_EQ(redAt(rectangle, nearCorner), 10);
     EXPECT_EQ(redAt(rectangle, {430, 300}), 0);
+}
+
+// Its camera sees no layer that other renderers are on, so only the canvas is asked; and it is still found after the
+// stage has closed up the places of many that left before it.
+TEST_F(UiPainting, ACanvasPaintsWhereItsCameraSeesNothingElseAfterTheRenderersBeforeItHaveGone) {
+    std::vector<Handle<GameObject>> before;
+    for (int i = 0; i < 20; ++i) before.push_back(GameObject::create("Before"));
+    for (const auto& object : before) object->add<SpriteRenderer>();
+    build(R"(<object anchor="fill"><Image/></object>)");
+    for (const auto& object : before) object->destroyNow();
+    for (int i = 0; i < 25; ++i) GameObject::create("After")->add<SpriteRenderer>();
+    EXPECT_EQ(redAt(captureScreen(), {0, 0}), 10);
 }
 
 }  // namespace

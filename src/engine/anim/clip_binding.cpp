@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-using Setter = std::function<void(float)>;
+using Setter = ClipBinding::Setter;
 
 Handle<GameObject> findTarget(GameObject& root, const std::string& path) {
     if (path.empty()) return root;
@@ -20,13 +20,12 @@ Handle<GameObject> findTarget(GameObject& root, const std::string& path) {
     return child ? child : root.findDescendant(path);
 }
 
-// Empty without a target.
-template <class T, class Set>
-Setter setterOn(Handle<T> target, Set set) {
-    if (!target) return nullptr;
-    return [target, set](float value) {
-        if (target) set(*target, value);
-    };
+// Empty without a target. `set` is a function without captures, given what it sets, `which` and the value.
+template <auto set, class T>
+Setter setterOn(const Handle<T>& target, int which = 0) {
+    if (!target) return {};
+    return {[](void* object, int w, float value) { set(*static_cast<T*>(object), w, value); }, target.get(),
+            target.life(), which};
 }
 
 template <class Vector>
@@ -35,45 +34,57 @@ Vector withAxis(Vector vector, int axis, float value) {
     return vector;
 }
 
+float& channel(Color& color, int which) {
+    switch (which) {
+        case 0: return color.r;
+        case 1: return color.g;
+        case 2: return color.b;
+        default: return color.a;
+    }
+}
+
 Setter positionSetter(Handle<GameObject> object, int axis) {
     if (const auto rect = object->get<RectTransform>(); rect && axis < 2) {
-        return setterOn(rect, [axis](RectTransform& r, float v) {
-            r.setAnchoredPosition(withAxis(r.anchoredPosition(), axis, v));
-        });
+        return setterOn<[](RectTransform& r, int a, float v) {
+            r.setAnchoredPosition(withAxis(r.anchoredPosition(), a, v));
+        }>(rect, axis);
     }
-    return setterOn(object,
-                    [axis](GameObject& o, float v) { o.setLocalPosition(withAxis(o.localPosition(), axis, v)); });
+    return setterOn<[](GameObject& o, int a, float v) { o.setLocalPosition(withAxis(o.localPosition(), a, v)); }>(
+        object, axis);
 }
 
 Setter scaleSetter(Handle<GameObject> object, int axis) {
-    return setterOn(object, [axis](GameObject& o, float v) { o.setLocalScale(withAxis(o.localScale(), axis, v)); });
+    return setterOn<[](GameObject& o, int a, float v) { o.setLocalScale(withAxis(o.localScale(), a, v)); }>(object,
+                                                                                                            axis);
 }
 
 Setter sizeSetter(const GameObject& object, int axis) {
     if (const auto rect = object.get<RectTransform>()) {
-        return setterOn(rect, [axis](RectTransform& r, float v) { r.setSize(axis, v); });
+        return setterOn<[](RectTransform& r, int a, float v) { r.setSize(a, v); }>(rect, axis);
     }
-    return setterOn(object.get<SpriteRenderer>(),
-                    [axis](SpriteRenderer& s, float v) { s.setSize(withAxis(s.size(), axis, v)); });
+    return setterOn<[](SpriteRenderer& s, int a, float v) { s.setSize(withAxis(s.size(), a, v)); }>(
+        object.get<SpriteRenderer>(), axis);
 }
 
-Setter colorSetter(const GameObject& object, float Color::*channel) {
-    const auto set = [channel](auto& target, float v) { target.color.*channel = v; };
-    if (const auto graphic = object.get<Graphic>()) return setterOn(graphic, set);
-    if (const auto sprite = object.get<SpriteRenderer>()) return setterOn(sprite, set);
-    if (const auto label = object.get<WorldLabel>()) return setterOn(label, set);
-    return setterOn(object.get<SkeletonAnimation>(), set);
+// `which` is 0 to 3 for red, green, blue and alpha.
+Setter colorSetter(const GameObject& object, int which) {
+    constexpr auto set = [](auto& target, int w, float v) { channel(target.color, w) = v; };
+    if (const auto graphic = object.get<Graphic>()) return setterOn<set>(graphic, which);
+    if (const auto sprite = object.get<SpriteRenderer>()) return setterOn<set>(sprite, which);
+    if (const auto label = object.get<WorldLabel>()) return setterOn<set>(label, which);
+    return setterOn<set>(object.get<SkeletonAnimation>(), which);
 }
 
 Setter alphaSetter(const GameObject& object) {
     if (const auto group = object.get<CanvasGroup>())
-        return setterOn(group, [](CanvasGroup& g, float v) { g.alpha = v; });
-    return colorSetter(object, &Color::a);
+        return setterOn<[](CanvasGroup& g, int, float v) { g.alpha = v; }>(group);
+    return colorSetter(object, 3);
 }
 
 Setter fillSetter(const GameObject& object) {
-    if (const auto image = object.get<Image>()) return setterOn(image, [](Image& i, float v) { i.setFillAmount(v); });
-    return setterOn(object.get<SpriteRenderer>(), [](SpriteRenderer& s, float v) { s.progress = v; });
+    if (const auto image = object.get<Image>())
+        return setterOn<[](Image& i, int, float v) { i.setFillAmount(v); }>(image);
+    return setterOn<[](SpriteRenderer& s, int, float v) { s.progress = v; }>(object.get<SpriteRenderer>());
 }
 
 Setter setterFor(Handle<GameObject> object, ClipProperty property) {
@@ -82,20 +93,20 @@ Setter setterFor(Handle<GameObject> object, ClipProperty property) {
         case X: return positionSetter(object, 0);
         case Y: return positionSetter(object, 1);
         case Z: return positionSetter(object, 2);
-        case Rotation: return setterOn(object, [](GameObject& o, float v) { o.setLocalRotation(v); });
+        case Rotation: return setterOn<[](GameObject& o, int, float v) { o.setLocalRotation(v); }>(object);
         case ScaleX: return scaleSetter(object, 0);
         case ScaleY: return scaleSetter(object, 1);
-        case Red: return colorSetter(*object, &Color::r);
-        case Green: return colorSetter(*object, &Color::g);
-        case Blue: return colorSetter(*object, &Color::b);
+        case Red: return colorSetter(*object, 0);
+        case Green: return colorSetter(*object, 1);
+        case Blue: return colorSetter(*object, 2);
         case Alpha: return alphaSetter(*object);
-        case Active: return setterOn(object, [](GameObject& o, float v) { o.setActive(v != 0); });
+        case Active: return setterOn<[](GameObject& o, int, float v) { o.setActive(v != 0); }>(object);
         case Width: return sizeSetter(*object, 0);
         case Height: return sizeSetter(*object, 1);
         case Fill: return fillSetter(*object);
         case Flash: break;
     }
-    return nullptr;
+    return {};
 }
 
 }  // namespace
@@ -103,7 +114,7 @@ Setter setterFor(Handle<GameObject> object, ClipProperty property) {
 ClipBinding::ClipBinding(ClipPtr clip, GameObject& root) : clip_(std::move(clip)), root_(root) {
     for (const ClipChannel& channel : clip_->channels) {
         const Handle<GameObject> target = findTarget(root, channel.path);
-        if (Setter set = target ? setterFor(target, channel.property) : nullptr) {
+        if (Setter set = target ? setterFor(target, channel.property) : Setter()) {
             links_.push_back({&channel.curve, std::move(set)});
         } else {
             logError("clip \"{}\" on {}: nothing at \"{}\" takes {}", clip_->name, root.path(), channel.path,

@@ -2,7 +2,6 @@
 // position; alpha goes to the object's canvas group if it has one; colour to its graphic, sprite, label or skeleton.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/anim/clip.h"
@@ -21,11 +20,24 @@ public:
     void apply(float time) const;
     void send(const ClipEvent& event) const;
 
+    // Sets one property of one target, and does nothing once the target is gone. `which` tells the function the
+    // axis or the colour channel. Kept in place, so that a crowd of bound clips costs no calls through the heap.
+    struct Setter {
+        void (*set)(void* target, int which, float value) = nullptr;
+        void* target = nullptr;
+        Life life;
+        int which = 0;
+
+        explicit operator bool() const { return set != nullptr; }
+        void operator()(float value) const {
+            if (life.alive()) set(target, which, value);
+        }
+    };
+
 private:
     struct Link {
         const Curve* curve;
-        // Does nothing once its target is gone.
-        std::function<void(float)> set;
+        Setter set;
     };
 
     ClipPtr clip_;

@@ -43,6 +43,7 @@ void ClipPlayer::begin(std::size_t index) {
     Entry& entry = entries_[index];
     if (!entry.binding) entry.binding = std::make_shared<ClipBinding>(entry.clip, gameObject());
     current_ = index;
+    binding_ = entry.binding;
     playhead_.start(*entry.clip, entry.loop);
     std::shared_ptr(entry.binding)->apply(0);
 }
@@ -50,7 +51,7 @@ void ClipPlayer::begin(std::size_t index) {
 void ClipPlayer::step(FrameTime frame) {
     if (!current()) return;
     // Held here, as what a clip switches on or calls may replace the clip.
-    const std::shared_ptr<const ClipBinding> binding = current()->binding;
+    const std::shared_ptr<const ClipBinding> binding = binding_;
     const bool wasFinished = playhead_.finished();
     std::vector<const ClipEvent*> passed;
     playhead_.advance(

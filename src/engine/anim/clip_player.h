@@ -53,6 +53,8 @@ protected:
 
 private:
     std::size_t current_ = 0;
+    // The current entry's, kept here so that a step reads no entry.
+    std::shared_ptr<const ClipBinding> binding_;
 };
 
 // Plays one clip at a time, from the call on. At its end a clip leaves its last frame standing, stops and rewinds.

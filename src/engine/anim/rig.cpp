@@ -96,6 +96,7 @@ void Rig::fields(Fields& f) {
     addBones(bones, 0);
     for (const PartElement& part : parts) addPart(part);
     for (AnimationClip& clip : clips) addMotion(std::move(clip));
+    listSkins();
 }
 
 void Rig::addBones(const std::vector<BoneElement>& elements, std::size_t parent) {
@@ -128,9 +129,27 @@ void Rig::addMotion(AnimationClip clip) {
     motions_.push_back({std::move(clip), std::move(bones)});
 }
 
+void Rig::listSkins() {
+    skins_.clear();
+    const auto list = [&](const std::string& skin) {
+        if (std::ranges::find(skins_, skin, &decltype(skins_)::value_type::first) != skins_.end()) return;
+        std::vector<const Part*> shown;
+        for (const Part& part : parts_) {
+            if (part.isIn(skin)) shown.push_back(&part);
+        }
+        skins_.emplace_back(skin, std::move(shown));
+    };
+    list(defaultSkin_);
+    for (const Part& part : parts_) std::ranges::for_each(part.skins, list);
+}
+
 bool Rig::hasSkin(std::string_view skin) const {
-    return skin == defaultSkin_ ||
-           std::ranges::any_of(parts_, [&](const Part& part) { return !part.skins.empty() && part.isIn(skin); });
+    return partsIn(skin) != nullptr;
+}
+
+const std::vector<const Rig::Part*>* Rig::partsIn(std::string_view skin) const {
+    const auto found = std::ranges::find(skins_, skin, &decltype(skins_)::value_type::first);
+    return found == skins_.end() ? nullptr : &found->second;
 }
 
 const Rig::Motion* Rig::findMotion(std::string_view name) const {

@@ -22,6 +22,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/clip.h"
@@ -67,6 +68,11 @@ public:
         std::vector<std::uint8_t> bones;
     };
 
+    // Not copied: its skins point into its own parts.
+    Rig() = default;
+    Rig(const Rig&) = delete;
+    Rig& operator=(const Rig&) = delete;
+
     static std::shared_ptr<Rig> load(const AssetFile& file);
     static constexpr bool kKeepLoaded = true;
 
@@ -77,6 +83,9 @@ public:
     const std::string& defaultSkin() const { return defaultSkin_; }
     bool hasSkin(std::string_view skin) const;
     const std::vector<Part>& parts() const { return parts_; }
+    // The parts that a skin shows, in painting order; null for a skin that the rig lacks. Every skeleton in that skin
+    // shares the list.
+    const std::vector<const Part*>* partsIn(std::string_view skin) const;
     const std::vector<Motion>& motions() const { return motions_; }
     const Motion* findMotion(std::string_view name) const;
     std::optional<std::size_t> findBone(std::string_view name) const;
@@ -92,6 +101,7 @@ private:
     void addBones(const std::vector<BoneElement>& elements, std::size_t parent);
     void addPart(const PartElement& element);
     void addMotion(AnimationClip clip);
+    void listSkins();
 
     std::string address_;
     float pixelsPerUnit_ = 100;
@@ -99,6 +109,7 @@ private:
     std::string defaultSkin_;
     std::vector<Bone> bones_;
     std::vector<Part> parts_;
+    std::vector<std::pair<std::string, std::vector<const Part*>>> skins_;
     std::vector<Motion> motions_;
 };
 

@@ -45,7 +45,7 @@ void Skeleton::setRig(RigPtr rig) {
 void Skeleton::initialize(bool overwrite) {
     if (initialized_ && !overwrite) return;
     clear();
-    shownParts_.clear();
+    shownParts_ = nullptr;
     initialized_ = rig_ != nullptr;
     if (!initialized_) return;
     setSkin(initialSkin);
@@ -56,11 +56,9 @@ void Skeleton::setSkin(const std::string& skin) {
     initialize(false);
     if (!rig_) return logError("a skeleton without a rig has no skin \"{}\"", skin);
     const std::string& name = skin.empty() ? rig_->defaultSkin() : skin;
-    if (!rig_->hasSkin(name)) return logError("{} has no skin \"{}\"", rig_->address(), name);
-    shownParts_.clear();
-    for (const Rig::Part& part : rig_->parts()) {
-        if (part.isIn(name)) shownParts_.push_back(&part);
-    }
+    const std::vector<const Rig::Part*>* shown = rig_->partsIn(name);
+    if (!shown) return logError("{} has no skin \"{}\"", rig_->address(), name);
+    shownParts_ = shown;
 }
 
 void Skeleton::play(std::string_view name, bool loop) {
@@ -121,14 +119,14 @@ std::optional<Skeleton::Bone> Skeleton::findBone(std::string_view name) const {
 }
 
 void Skeleton::drawParts(DrawList& list, const Mat4& localToWorld, float unit, const Paint& paint) const {
-    if (shownParts_.empty() || paint.tint.a <= 0) return;
+    if (!shownParts_ || shownParts_->empty() || paint.tint.a <= 0) return;
     Poses poses;
     rig_->pose(motion_, playhead_.time(), poses);
 
     Mat4 rigToWorld = localToWorld;
     rigToWorld[0] *= unit / rig_->pixelsPerUnit();
     rigToWorld[1] *= unit / rig_->pixelsPerUnit();
-    for (const Rig::Part* part : shownParts_) {
+    for (const Rig::Part* part : *shownParts_) {
         const BonePose& bone = poses[part->bone];
         const Color tint = paint.tint * bone.tint;
         if (tint.a <= 0) continue;

@@ -20,7 +20,18 @@ class DrawList;
 struct Paint;
 
 class Skeleton : protected Animated {
+    // First, so that what every frame reads shares few cache lines with the settings that follow.
+    RigPtr rig_;
+    // Shared with the rig; null until a skin is put on.
+    const std::vector<const Rig::Part*>* shownParts_ = nullptr;
+    const Rig::Motion* motion_ = nullptr;
+    const Rig::Motion* resumes_ = nullptr;
+    Playhead playhead_;
+    bool initialized_ = false;
+
 public:
+    float timeScale = 1;
+
     // In units: the rig's pixels over its pixelsPerUnit.
     struct Bone {
         Vec2 localPosition;  // Within its parent bone.
@@ -54,7 +65,6 @@ public:
     std::string initialSkin;
     std::string startingAnimation;
     bool startingLoop = true;
-    float timeScale = 1;
 
     // Both give a name: that of the event, and that of the animation at the end of each of its runs.
     Event<const std::string&> onEvent;
@@ -72,13 +82,6 @@ private:
     void animate(FrameTime frame) override;
     void setMotion(const Rig::Motion* motion, bool loop);
     void completeRun();
-
-    RigPtr rig_;
-    std::vector<const Rig::Part*> shownParts_;
-    const Rig::Motion* motion_ = nullptr;
-    const Rig::Motion* resumes_ = nullptr;
-    Playhead playhead_;
-    bool initialized_ = false;
 };
 
 }  // namespace engine

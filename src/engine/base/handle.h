@@ -36,9 +36,13 @@ public:
 
 private:
     friend class Trackable;
+    // Every check of a handle reads one of these, so they are packed together rather than spread over the heap.
     struct State {
         int holders = 1;
         bool alive = true;
+
+        static void* operator new(std::size_t size);
+        static void operator delete(void* state);
     };
     void release();
 

@@ -3,6 +3,7 @@
 #include <box2d/b2_collision.h>
 #include <box2d/b2_polygon_shape.h>
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/world.h"
 
@@ -57,23 +58,104 @@ bool overlap(const Shape2D& a, const Shape2D& b) {
 
 }  // namespace
 
+std::size_t ColliderIndex::ObjectTable::home(const GameObject* object) const {
+    // Objects are far apart in memory; the low bits carry little.
+    const auto bits = reinterpret_cast<std::uintptr_t>(object);
+    return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 20) & (slots_.size() - 1);
+}
+
+std::uint32_t ColliderIndex::ObjectTable::find(const GameObject* object) const {
+    if (slots_.empty()) return kNone;
+    for (std::size_t at = home(object);; at = (at + 1) & (slots_.size() - 1)) {
+        if (slots_[at].object == object) return slots_[at].first;
+        if (!slots_[at].object) return kNone;
+    }
+}
+
+void ColliderIndex::ObjectTable::set(const GameObject* object, std::uint32_t first) {
+    if ((used_ + 1) * 2 > slots_.size()) grow();
+    std::size_t at = home(object);
+    while (slots_[at].object && slots_[at].object != object) at = (at + 1) & (slots_.size() - 1);
+    if (!slots_[at].object) ++used_;
+    slots_[at] = {object, first};
+}
+
+void ColliderIndex::ObjectTable::erase(const GameObject* object) {
+    if (slots_.empty()) return;
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t hole = home(object);
+    while (slots_[hole].object != object) {
+        if (!slots_[hole].object) return;
+        hole = (hole + 1) & mask;
+    }
+    // Moves back whatever later slot would no longer be found past the hole.
+    for (std::size_t at = (hole + 1) & mask; slots_[at].object; at = (at + 1) & mask) {
+        const std::size_t wanted = home(slots_[at].object);
+        if (((at - wanted) & mask) >= ((at - hole) & mask)) {
+            slots_[hole] = slots_[at];
+            hole = at;
+        }
+    }
+    slots_[hole] = {};
+    --used_;
+}
+
+void ColliderIndex::ObjectTable::grow() {
+    const std::size_t size = std::max<std::size_t>(64, slots_.size() * 2);
+    const std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
+    used_ = 0;
+    for (const Slot& slot : old) {
+        if (slot.object) set(slot.object, slot.first);
+    }
+}
+
 void ColliderIndex::add(Collider2D& collider) {
-    collider.gameObject().changeMoveWatchers(+1);
-    place(entries_.emplace(&collider.gameObject(), Entry{collider, ++lastSerial_})->second);
+    GameObject& object = collider.gameObject();
+    object.changeMoveWatchers(+1);
+    std::uint32_t index;
+    if (freeRooms_.empty()) {
+        index = static_cast<std::uint32_t>(entries_.size());
+        entries_.emplace_back();
+    } else {
+        index = freeRooms_.back();
+        freeRooms_.pop_back();
+    }
+    entries_[index] = {.collider = collider, .serial = ++lastSerial_, .object = &object, .nextOfObject = kNone};
+    // The newest last, as the object's colliders were enabled.
+    const std::uint32_t first = firstOf_.find(&object);
+    if (first == kNone) {
+        firstOf_.set(&object, index);
+    } else {
+        std::uint32_t last = first;
+        while (entries_[last].nextOfObject != kNone) last = entries_[last].nextOfObject;
+        entries_[last].nextOfObject = index;
+    }
+    place(entries_[index]);
 }
 
 void ColliderIndex::remove(Collider2D& collider) {
-    for (auto [at, end] = entries_.equal_range(&collider.gameObject()); at != end; ++at) {
-        if (at->second.collider != &collider) continue;
-        moveTo(at->second, {});
-        entries_.erase(at);
-        collider.gameObject().changeMoveWatchers(-1);
+    GameObject& object = collider.gameObject();
+    std::uint32_t before = kNone;
+    for (std::uint32_t at = firstOf_.find(&object); at != kNone; before = at, at = entries_[at].nextOfObject) {
+        Entry& entry = entries_[at];
+        if (entry.collider != &collider) continue;
+        moveTo(at, {});
+        if (before != kNone) {
+            entries_[before].nextOfObject = entry.nextOfObject;
+        } else if (entry.nextOfObject != kNone) {
+            firstOf_.set(&object, entry.nextOfObject);
+        } else {
+            firstOf_.erase(&object);
+        }
+        entry = {};
+        freeRooms_.push_back(at);
+        object.changeMoveWatchers(-1);
         return;
     }
 }
 
 void ColliderIndex::refresh(const GameObject& object) {
-    for (auto [at, end] = entries_.equal_range(&object); at != end; ++at) place(at->second);
+    for (std::uint32_t at = firstOf_.find(&object); at != kNone; at = entries_[at].nextOfObject) place(entries_[at]);
 }
 
 void ColliderIndex::refreshMoved() {
@@ -84,22 +166,24 @@ void ColliderIndex::refreshMoved() {
 
 void ColliderIndex::place(Entry& entry) {
     entry.shape = entry.collider->worldShape();
-    moveTo(entry, cellsOf(entry.shape, kBucketsAcross));
+    moveTo(static_cast<std::uint32_t>(&entry - entries_.data()), cellsOf(entry.shape, kBucketsAcross));
 }
 
-void ColliderIndex::moveTo(Entry& entry, const Cells& cells) {
+void ColliderIndex::moveTo(std::uint32_t index, const Cells& cells) {
+    Entry& entry = entries_[index];
     if (cells == entry.cells) return;
-    forEachBucket(buckets_, entry.cells, [&](Entries& bucket) { std::erase(bucket, &entry); });
+    forEachBucket(buckets_, entry.cells, [&](std::vector<std::uint32_t>& bucket) { std::erase(bucket, index); });
     entry.cells = cells;
-    forEachBucket(buckets_, entry.cells, [&](Entries& bucket) { bucket.push_back(&entry); });
+    forEachBucket(buckets_, entry.cells, [&](std::vector<std::uint32_t>& bucket) { bucket.push_back(index); });
 }
 
 void ColliderIndex::query(const Shape2D& shape, LayerMask layers, Entries& found) const {
     found.clear();
-    forEachBucket(buckets_, cellsOf(shape, kBucketsAcross), [&](const Entries& bucket) {
-        for (const Entry* entry : bucket) {
-            if (overlap(shape, entry->shape) && (layers & layerMask(entry->collider->gameObject().layer()))) {
-                found.push_back(entry);
+    forEachBucket(buckets_, cellsOf(shape, kBucketsAcross), [&](const std::vector<std::uint32_t>& bucket) {
+        for (const std::uint32_t index : bucket) {
+            const Entry& entry = entries_[index];
+            if (overlap(shape, entry.shape) && (layers & layerMask(entry.collider->gameObject().layer()))) {
+                found.push_back(&entry);
             }
         }
     });

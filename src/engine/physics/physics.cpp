@@ -46,16 +46,16 @@ std::vector<Contact> findContacts() {
     const ColliderIndex& index = freshIndex();
     std::vector<Contact> contacts;
     ColliderIndex::Entries touching;
-    for (const auto& [object, trigger] : index.entries()) {
-        if (!trigger.collider->isTrigger) continue;
+    index.forEachEntry([&](const Entry& trigger) {
+        if (!trigger.collider->isTrigger) return;
         index.query(trigger.shape, trigger.collider->contactMask, touching);
         for (const Entry* other : touching) {
-            if (&other->collider->gameObject() == object) continue;
+            if (other->object == trigger.object) continue;
             const Entry& older = trigger.serial < other->serial ? trigger : *other;
             const Entry& newer = trigger.serial < other->serial ? *other : trigger;
             contacts.push_back({{older.serial, newer.serial}, older.collider, newer.collider});
         }
-    }
+    });
     // Two triggers each find the other.
     std::ranges::sort(contacts, {}, &Contact::serials);
     contacts.erase(std::ranges::unique(contacts, {}, &Contact::serials).begin(), contacts.end());

@@ -31,17 +31,43 @@ public:
     bool isPaused() const { return paused_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
 
-    SpritePtr sprite;  // Without one, a soft round dot.
+private:
+    struct Particle {
+        Vec2 position, velocity;
+        float age, lifetime, size, rotation, spin;
+        Color color;
+    };
+
+    // What every frame reads comes first, next to the settings that moving and drawing use, so that a crowd of small
+    // effects costs few cache lines each.
+    std::vector<Particle> particles_;
+    bool emitting_ = false;
+    bool paused_ = false;
+    bool burstDue_ = false;
+    float time_ = 0;
+    float owed_ = 0;
+    std::uint32_t random_ = 0;
+
+public:
     bool additive = false;
     bool drawnByOwner = false;  // No camera draws it; a canvas does, among its graphics.
-    bool playOnEnable = true;
     bool loop = false;
     bool unscaledTime = false;
-    bool worldSpace = false;  // Particles stay behind when the object moves: a trail.
-    float delay = 0;
+    bool worldSpace = false;     // Particles stay behind when the object moves: a trail.
+    bool alignToMotion = false;  // Turns the picture's +x along the velocity.
     float duration = 1;
-    int burst = 0;   // Emitted at once, at the start of each round.
-    float rate = 0;  // Emitted per second.
+    float rate = 0;    // Emitted per second.
+    SpritePtr sprite;  // Without one, a soft round dot.
+    Vec2 gravity{0, 0};
+    float drag = 0;
+    Color endTint{1, 1, 1, 1};  // Blended in over a particle's life.
+    float endScale = 1;
+    float fadeIn = 0;  // Shares of the lifetime.
+    float fadeOut = 0.4f;
+
+    bool playOnEnable = true;
+    float delay = 0;
+    int burst = 0;  // Emitted at once, at the start of each round.
     int maxParticles = 200;
 
     // Where they start: anywhere in a box, plus a distance (a range) along their direction.
@@ -54,17 +80,10 @@ public:
     Vec2 speed{1, 1};
     Vec2 size{0.2f, 0.2f};  // The width.
     Vec2 rotation{0, 0};
-    Vec2 spin{0, 0};             // Degrees per second.
-    bool alignToMotion = false;  // Turns the picture's +x along the velocity.
-    Vec2 gravity{0, 0};
-    float drag = 0;
+    Vec2 spin{0, 0};  // Degrees per second.
 
     Color startColor{1, 1, 1, 1};
     std::vector<Color> palette;  // If given, each particle is also tinted with one of these.
-    Color endTint{1, 1, 1, 1};   // Blended in over a particle's life.
-    float endScale = 1;
-    float fadeIn = 0;  // Shares of the lifetime.
-    float fadeOut = 0.4f;
 
 protected:
     void onEnable() override;
@@ -72,12 +91,6 @@ protected:
     void update() override;
 
 private:
-    struct Particle {
-        Vec2 position, velocity;
-        float age, lifetime, size, rotation, spin;
-        Color color;
-    };
-
     template <class Act>
     void forSystems(bool withChildren, Act act);
     void restart();
@@ -86,14 +99,6 @@ private:
     void emit(int count);
     Vec2 unit() const;
     float pick(Vec2 range);
-
-    std::vector<Particle> particles_;
-    bool emitting_ = false;
-    bool paused_ = false;
-    bool burstDue_ = false;
-    float time_ = 0;
-    float owed_ = 0;
-    std::uint32_t random_ = 0;
 };
 
 }  // namespace engine

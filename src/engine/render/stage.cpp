@@ -71,19 +71,13 @@ void Stage::drawPass(const Camera* camera) {
     forward_ = camera ? camera->forward() : Vec3(0);
     queue_.clear();
     queued_.clear();
-    // Only those that choose their camera need a look at the renderer itself; overlays draw in no camera's pass.
+    // Overlays draw in no camera's pass, and a camera that sees none of the layers in use can only have renderers that
+    // choose it.
     const LayerMask culling = camera ? camera->cullingMask : 0;
-    for (const Enabled& enabled : renderers_) {
-        if (enabled.choosesCamera) {
-            Renderer& renderer = *enabled.renderer;
-            if (sees(camera, renderer)) {
-                enqueue(renderer, renderer.gameObject(),
-                        {&renderer, nullptr, renderer.isOverlay() || renderer.ownCamera()},
-                        groupOver(&renderer.gameObject()));
-            }
-        } else if (culling & enabled.layer) {
-            enqueue(*enabled.renderer, *enabled.object, {enabled.renderer, nullptr, false}, groupOver(enabled.object));
-        }
+    if (culling & layersInUse()) {
+        for (const Enabled& enabled : renderers_) consider(camera, culling, enabled);
+    } else {
+        for (const std::size_t slot : choosers_) consider(camera, culling, renderers_[slot]);
     }
     std::ranges::sort(queue_, [](const Entry& a, const Entry& b) {
         return std::tie(a.groupAndLayer, a.orderAndNearness, a.number) <
@@ -93,15 +87,36 @@ void Stage::drawPass(const Camera* camera) {
     drawGroup(kNoGroup);
 }
 
-int Stage::enqueue(const Sorted& sorted, const GameObject& object, Queued queued, int group) {
-    queued.world = &object.worldMatrix();
-    const Vec3 position((*queued.world)[3]);
+// Only those that choose their camera need a look at the renderer itself.
+void Stage::consider(const Camera* camera, LayerMask culling, const Enabled& enabled) {
+    if (enabled.choosesCamera) {
+        Renderer& renderer = *enabled.renderer;
+        if (sees(camera, renderer)) {
+            enqueue(renderer, renderer.gameObject(), &renderer, renderer.isOverlay() || renderer.ownCamera(),
+                    groupOver(&renderer.gameObject()));
+        }
+    } else if (culling & enabled.layer) {
+        enqueue(*enabled.renderer, *enabled.object, enabled.renderer, false, groupOver(enabled.object));
+    }
+}
+
+LayerMask Stage::layersInUse() const {
+    LayerMask used = 0;
+    for (std::size_t layer = 0; layer < onLayer_.size(); ++layer) {
+        if (onLayer_[layer] > 0) used |= layerMask(static_cast<int>(layer));
+    }
+    return used;
+}
+
+int Stage::enqueue(const Sorted& sorted, const GameObject& object, Renderer* renderer, bool snaps, int group) {
+    const Mat4& world = object.worldMatrix();
+    const Vec3 position(world[3]);
     const float distance = glm::dot(position, forward_) + (sorted.sortByY ? position.y * kDistancePerHeight : 0);
     const auto number = static_cast<std::uint32_t>(queued_.size());
     const float nearness = std::isnan(distance) ? 0 : -distance;
-    queue_.push_back(
-        {pair(group, offset(sorted.sortingLayerIndex())), pair(sorted.sortingOrder, orderedBits(nearness)), number});
-    queued_.push_back(queued);
+    queue_.push_back({pair(group, offset(sorted.sortingLayerIndex())), pair(sorted.sortingOrder, orderedBits(nearness)),
+                      number, snaps});
+    queued_.push_back({renderer, &world});
     return static_cast<int>(number);
 }
 
@@ -113,8 +128,7 @@ int Stage::groupOver(const GameObject* object) {
         if (found == groups_.end()) continue;
         Group& group = found->second;
         if (std::exchange(group.queuedInPass, pass_) != pass_) {
-            group.number =
-                enqueue(*group.component, *object, {nullptr, nullptr, false}, groupOver(object->parentPointer()));
+            group.number = enqueue(*group.component, *object, nullptr, false, groupOver(object->parentPointer()));
         }
         return group.number;
     }
@@ -132,7 +146,7 @@ void Stage::drawGroup(int group) {
             drawGroup(static_cast<int>(entry.number));
             continue;
         }
-        list_.setSnapping(queued.snaps);
+        list_.setSnapping(entry.snaps);
         list_.setTransform(*queued.world);
         if (!contain(renderer->className(), [&] { renderer->draw(list_); })) list_.resetClips();
     }
@@ -154,25 +168,42 @@ void Stage::remove(Camera& camera) {
 void Stage::add(Renderer& renderer) {
     if (gaps_ > renderers_.size() / 2) closeGaps();
     renderer.slot_ = renderers_.size();
-    renderers_.push_back(
-        {&renderer, &renderer.gameObject(), layerMask(renderer.gameObject().layer()), renderer.choosesCamera()});
+    const Enabled& enabled = renderers_.emplace_back(
+        &renderer, &renderer.gameObject(), layerMask(renderer.gameObject().layer()), renderer.choosesCamera());
+    if (enabled.choosesCamera) {
+        choosers_.push_back(renderer.slot_);
+    } else {
+        ++onLayer_[renderer.gameObject().layer()];
+    }
 }
 
 void Stage::remove(Renderer& renderer) {
     // It isn't here if its enable hook failed half-way.
     if (renderer.slot_ >= renderers_.size() || renderers_[renderer.slot_].renderer != &renderer) return;
-    renderers_[renderer.slot_] = {};
+    Enabled& enabled = renderers_[renderer.slot_];
+    if (!enabled.choosesCamera) --onLayer_[std::countr_zero(enabled.layer)];
+    // A chooser's place stays listed until the gaps close; its gap draws nothing.
+    enabled = {};
     ++gaps_;
 }
 
 void Stage::relayer(Renderer& renderer) {
     if (renderer.slot_ >= renderers_.size() || renderers_[renderer.slot_].renderer != &renderer) return;
-    renderers_[renderer.slot_].layer = layerMask(renderer.gameObject().layer());
+    Enabled& enabled = renderers_[renderer.slot_];
+    if (!enabled.choosesCamera) {
+        --onLayer_[std::countr_zero(enabled.layer)];
+        ++onLayer_[renderer.gameObject().layer()];
+    }
+    enabled.layer = layerMask(renderer.gameObject().layer());
 }
 
 void Stage::closeGaps() {
     std::erase_if(renderers_, [](const Enabled& enabled) { return !enabled.renderer; });
-    for (std::size_t slot = 0; slot < renderers_.size(); ++slot) renderers_[slot].renderer->slot_ = slot;
+    choosers_.clear();
+    for (std::size_t slot = 0; slot < renderers_.size(); ++slot) {
+        renderers_[slot].renderer->slot_ = slot;
+        if (renderers_[slot].choosesCamera) choosers_.push_back(slot);
+    }
     gaps_ = 0;
 }
 

@@ -2,6 +2,7 @@
 // somebody asks for a picture, and drawing changes nothing in the game.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include <unordered_map>
@@ -59,6 +60,7 @@ private:
         std::uint64_t groupAndLayer;
         std::uint64_t orderAndNearness;
         std::uint32_t number;
+        bool snaps;
     };
 
     // What an entry draws: a renderer, or with none the group of that number. The renderer's world matrix was brought
@@ -66,7 +68,6 @@ private:
     struct Queued {
         Renderer* renderer;
         const Mat4* world;
-        bool snaps;
     };
 
     struct Group {
@@ -78,8 +79,11 @@ private:
     void begin();
     // Without a camera, the overlays.
     void drawPass(const Camera* camera);
+    void consider(const Camera* camera, LayerMask culling, const Enabled& enabled);
+    // The layers that some renderer which doesn't choose its camera is on.
+    LayerMask layersInUse() const;
     // The object is the one that `sorted` is on.
-    int enqueue(const Sorted& sorted, const GameObject& object, Queued queued, int group);
+    int enqueue(const Sorted& sorted, const GameObject& object, Renderer* renderer, bool snaps, int group);
     int groupOver(const GameObject* object);
     void drawGroup(int group);
     void closeGaps();
@@ -88,6 +92,11 @@ private:
     // In the order they were enabled, with gaps where some have left.
     std::vector<Enabled> renderers_;
     std::size_t gaps_ = 0;
+    // The places in `renderers_` of those that choose their camera, in order, so that a pass which can draw nothing
+    // else needn't walk all the others.
+    std::vector<std::size_t> choosers_;
+    // How many of the others are on each layer.
+    std::array<int, 32> onLayer_{};
     std::unordered_map<const GameObject*, Group> groups_;
 
     DrawList list_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,7 +19,10 @@ namespace engine {
 
 class Scene;
 
-class GameObject final : public Trackable {
+// What the processor fetches from memory at once.
+inline constexpr std::size_t kCacheLine = 64;
+
+class alignas(kCacheLine) GameObject final : public Trackable {
 public:
     // Without a parent it is a root of the active scene.
     static Handle<GameObject> create(std::string name, Handle<GameObject> parent = nullptr);
@@ -202,12 +206,12 @@ public:
     Vec3 inverseTransformPoint(const Vec3& world) const;
 
     const Mat4& worldMatrix() const {
-        if (moved_) computeWorldMatrix();
+        if (moved()) computeWorldMatrix();
         return worldMatrix_;
     }
     // Differs from an earlier reading whenever the world matrix may have changed since.
     std::uint32_t transformVersion() const {
-        if (moved_) computeWorldMatrix();
+        if (moved()) computeWorldMatrix();
         return transformVersion_;
     }
 
@@ -254,24 +258,31 @@ private:
     void link(GameObject* parent, Scene& scene);
     void unlink();
 
+    // A world matrix is affine, so its last element is exactly 1. Any other value there means that the object has
+    // moved since the matrix was worked out: reading an object's matrix then touches no other line of it.
+    static constexpr float kWorked = 1;
+    static constexpr float kStale = 0;
+    bool moved() const { return worldMatrix_[3][3] != kWorked; }
     void markMoved();
     void computeWorldMatrix() const;
 
+    // What a frame reads of every object that moves or is drawn comes first: one cache line holds the tree link, the
+    // flags and the local transform, the next the world matrix alone, which is all that drawing reads.
     GameObject* parent_ = nullptr;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool dormant_ = true;
     bool destroying_ = false;
     bool reparentedInPlace_ = false;
-    mutable bool moved_ = true;
     mutable std::uint32_t transformVersion_ = 0;
-    int moveWatchers_ = 0;
-    int layer_ = 0;
     Vec3 localPosition_{0};
     Vec3 localScale_{1};
     Vec3 localEulerAngles_{0};
-    mutable Mat4 worldMatrix_{1};
+    alignas(kCacheLine) mutable Mat4 worldMatrix_{Vec4(1, 0, 0, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 1, 0),
+                                                  Vec4(0, 0, 0, kStale)};
     std::vector<GameObject*> children_;
+    int moveWatchers_ = 0;
+    int layer_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_ = nullptr;  // of a root
     std::size_t worldSlot_ = 0;

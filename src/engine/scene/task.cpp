@@ -23,9 +23,10 @@ void reportTaskError(const std::exception_ptr& error) {
     }
 }
 
-Wait waitOnClock(double (*clock)(), double due, CancellationToken token) {
-    const auto over = [clock, due, frame = Time::frameCount()] {
-        return Time::frameCount() > frame && clock() + kClockSlack >= due;
+// The test is small enough for the function to hold it in place: a crowd of waits then costs no reads from the heap.
+Wait waitOnClock(bool realTime, double due, CancellationToken token) {
+    const auto over = [realTime, frame = Time::frameCount(), due] {
+        return Time::frameCount() > frame && (realTime ? Time::real() : Time::now()) + kClockSlack >= due;
     };
     return {Wait::Phase::AfterUpdates, over, false, std::move(token)};
 }
@@ -154,16 +155,16 @@ Wait nextFrame(CancellationToken token) {
 }
 
 Wait waitSeconds(float seconds, CancellationToken token) {
-    return waitOnClock(Time::now, Time::now() + seconds, std::move(token));
+    return waitOnClock(false, Time::now() + seconds, std::move(token));
 }
 
 Wait waitRealSeconds(float seconds, CancellationToken token) {
-    return waitOnClock(Time::real, Time::real() + seconds, std::move(token));
+    return waitOnClock(true, Time::real() + seconds, std::move(token));
 }
 
 Wait waitFixedStep() {
     const double stepsDone = std::floor((Time::now() + kClockSlack) / Time::kFixedStep);
-    return waitOnClock(Time::now, (stepsDone + 1) * Time::kFixedStep, {});
+    return waitOnClock(false, (stepsDone + 1) * Time::kFixedStep, {});
 }
 
 Wait endOfFrame() {

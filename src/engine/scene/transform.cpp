@@ -19,7 +19,8 @@ glm::mat3 rotationMatrix(const Vec3& degrees) {
 
 void GameObject::markMoved() {
     // Everything below a moved object is marked already.
-    if (std::exchange(moved_, true)) return;
+    if (moved()) return;
+    worldMatrix_[3][3] = kStale;
     if (moveWatchers_ > 0) world().moved_.emplace_back(this);
     for (GameObject* child : children_) child->markMoved();
 }
@@ -29,7 +30,8 @@ void GameObject::computeWorldMatrix() const {
     const Mat4 local(Vec4(turn[0] * localScale_.x, 0), Vec4(turn[1] * localScale_.y, 0),
                      Vec4(turn[2] * localScale_.z, 0), Vec4(localPosition_, 1));
     worldMatrix_ = parent_ ? parent_->worldMatrix() * local : local;
-    moved_ = false;
+    // The product gives exactly 1 there already, unless a position is not a finite number.
+    worldMatrix_[3][3] = kWorked;
     ++transformVersion_;
 }
 
