@@ -112,11 +112,12 @@ void World::HookList::add(Component& component) {
 void World::HookList::remove(Component& component) {
     if (component.*slot == Component::kUnlisted) return;
     members[std::exchange(component.*slot, Component::kUnlisted)] = nullptr;
-    hasGaps = true;
+    ++gaps;
 }
 
 void World::HookList::run(void (Component::*hook)(), const char* hookName) {
-    if (std::exchange(hasGaps, false)) {
+    if (gaps > members.size() / 2) {
+        gaps = 0;
         std::erase(members, nullptr);
         for (std::uint32_t i = 0; i < members.size(); ++i) members[i]->*slot = i;
     }
