@@ -482,6 +482,28 @@ TEST_F(RenderTest, ParticlesPlayPauseAndLiveOutTheirTime) {
     EXPECT_TRUE(smoke->isPlaying());
 }
 
+// A system with nothing in the air is left out of the painting, and paints in its own place again when it emits.
+TEST_F(RenderTest, AnIdleParticleSystemComesBackInItsPlace) {
+    mark(1);
+    const auto effect = Template::parse(R"(
+        <object name="Effect"><ParticleSystem burst="1" duration="1" lifetime="1" delay="1" fadeOut="0"/></object>)")
+                            ->instantiate();
+    const auto sparks = effect->get<ParticleSystem>();
+    sparks->startColor = Color::fromRgb(2 << 16);
+    mark(3);
+    seconds(0.5);
+    EXPECT_THAT(paintedMarks(), ElementsAre(1, 3));
+    seconds(1);
+    EXPECT_EQ(sparks->particleCount(), 1);
+    EXPECT_THAT(paintedMarks(), ElementsAre(1, 2, 3));
+    seconds(1);
+    EXPECT_THAT(paintedMarks(), ElementsAre(1, 3));
+    sparks->simulate(1.5f);
+    EXPECT_THAT(paintedMarks(), ElementsAre(1, 2, 3));
+    sparks->clear();
+    EXPECT_THAT(paintedMarks(), ElementsAre(1, 3));
+}
+
 TEST(Letterbox, BarsAppearOnlyBeyondThePhoneShapes) {
     EXPECT_EQ(letterbox({540, 960}), (Rect{0, 0, 540, 960}));
     EXPECT_EQ(letterbox({1920, 1080}), (Rect{555, 0, 810, 1080}));

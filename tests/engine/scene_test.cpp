@@ -45,6 +45,41 @@ TEST_F(SceneTest, HooksRunInOrderOnceTheWholeTreeExists) {
     EXPECT_EQ(world().objectCount(), 0);
 }
 
+// Leaving empties a place in the list of updates and the places close up now and then: through any number of comings
+// and goings, each enabled component updates once a frame, in the order in which they were enabled.
+TEST_F(SceneTest, UpdatesKeepTheirOrderWhileACrowdComesAndGoes) {
+    std::vector<Handle<GameObject>> crowd;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 12; ++i) {
+        crowd.push_back(GameObject::create("t" + std::to_string(i)));
+        crowd.back()->add<Ticker>();
+        expected.push_back(crowd.back()->name() + " update");
+    }
+    frames();
+    Probe::takeJournal();
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE(frame);
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            if ((frame * 7 + i * 5) % 11 > 2) continue;
+            const bool leaving = crowd[i]->activeSelf();
+            crowd[i]->setActive(!leaving);
+            const std::string update = crowd[i]->name() + " update";
+            if (leaving) {
+                std::erase(expected, update);
+            } else {
+                expected.push_back(update);
+            }
+        }
+        Probe::takeJournal();
+        frames();
+        std::vector<std::string> updates;
+        for (const std::string& line : Probe::takeJournal()) {
+            if (line.ends_with(" update")) updates.push_back(line);
+        }
+        EXPECT_EQ(updates, expected);
+    }
+}
+
 TEST_F(SceneTest, AComponentMayDestroyItsTreeInsideAnyHook) {
     for (const std::string hook : {"awake", "enable", "start", "update", "late", "disable", "destroy"}) {
         SCOPED_TRACE(hook);

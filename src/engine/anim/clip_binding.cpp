@@ -1,6 +1,7 @@
 #include "engine/anim/clip_binding.h"
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/base/cache.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/render/sprite_renderer.h"
@@ -124,6 +125,8 @@ ClipBinding::ClipBinding(ClipPtr clip, GameObject& root) : clip_(std::move(clip)
 }
 
 void ClipBinding::apply(float time) const {
+    // The targets lie apart in memory: ask for all of them before the first is set.
+    for (const Link& link : links_) prefetch(link.set.target);
     for (const Link& link : links_) link.set(link.curve->evaluate(time));
 }
 

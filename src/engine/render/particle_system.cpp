@@ -83,7 +83,10 @@ void ParticleSystem::stop(bool withChildren) {
 }
 
 void ParticleSystem::clear(bool withChildren) {
-    forSystems(withChildren, [](ParticleSystem& system) { system.particles_.clear(); });
+    forSystems(withChildren, [](ParticleSystem& system) {
+        system.particles_.clear();
+        system.setIdle(true);
+    });
 }
 
 void ParticleSystem::simulate(float seconds, bool withChildren) {
@@ -94,10 +97,12 @@ void ParticleSystem::simulate(float seconds, bool withChildren) {
         for (int step = 0; step < steps && system.isPlaying(); ++step)
             system.advance(seconds / static_cast<float>(steps));
         system.paused_ = system.isPlaying();
+        system.setIdle(system.particles_.empty());
     });
 }
 
 void ParticleSystem::onEnable() {
+    setIdle(particles_.empty());
     Renderer::onEnable();
     if (playOnEnable) play(false);
 }
@@ -130,6 +135,7 @@ void ParticleSystem::advance(float seconds) {
     }
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
     if (emitting_) emitOver(seconds);
+    setIdle(particles_.empty());
 }
 
 void ParticleSystem::emitOver(float seconds) {
@@ -167,6 +173,7 @@ void ParticleSystem::emit(int count) {
         particles_.push_back(
             {position, heading * pick(speed), 0, pick(lifetime), pick(size), pick(rotation), pick(spin), color});
     }
+    setIdle(particles_.empty());
 }
 
 float ParticleSystem::pick(Vec2 range) {

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/render/stage.h"
@@ -54,6 +55,10 @@ void Renderer::onDisable() {
 
 void Renderer::onLayerChanged() {
     stage().relayer(*this);
+}
+
+void Renderer::setIdle(bool idle) {
+    if (std::exchange(idle_, idle) != idle) stage().setIdle(*this);
 }
 
 void SortingGroup::onEnable() {

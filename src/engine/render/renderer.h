@@ -53,10 +53,14 @@ protected:
     void onEnable() override;
     void onDisable() override;
     void onLayerChanged() override;
+    // A renderer that knows it would draw nothing, and for a while, says so: until it says otherwise the stage leaves
+    // it out of the painting order without looking at it. It keeps its place among the others.
+    void setIdle(bool idle);
 
 private:
     friend class Stage;
     std::size_t slot_ = 0;
+    bool idle_ = false;
 };
 
 // Keeps the renderers on and below its object together: they take the group's place in the painting order, and their

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/base/cache.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
@@ -18,6 +19,9 @@ namespace engine {
 namespace {
 // Small enough that height only decides between things at the same distance.
 constexpr float kDistancePerHeight = 1e-3f;
+// How many renderers ahead a walk over them asks for their memory: enough to hide a trip to memory behind the work on
+// those in between.
+constexpr std::ptrdiff_t kLookAhead = 8;
 
 // Two signed numbers as one unsigned that sorts as they do, the first before the second.
 std::uint64_t pair(std::int32_t first, std::uint32_t second) {
@@ -75,7 +79,19 @@ void Stage::drawPass(const Camera* camera) {
     // choose it.
     const LayerMask culling = camera ? camera->cullingMask : 0;
     if (culling & layersInUse()) {
-        for (const Enabled& enabled : renderers_) consider(camera, culling, enabled);
+        // Each renderer's place in the order, and its object's matrix, are far apart in memory: ask for those of the
+        // renderers a few places on while this one is considered.
+        for (std::size_t slot = 0, count = renderers_.size(); slot < count; ++slot) {
+            if (slot + kLookAhead < count) {
+                const Enabled& ahead = renderers_[slot + kLookAhead];
+                if (ahead.renderer && !ahead.choosesCamera && !ahead.idle) {
+                    prefetch(&ahead.renderer->sortingOrder);
+                    prefetch(ahead.object);
+                    ahead.object->prefetchWorldMatrix();
+                }
+            }
+            consider(camera, culling, renderers_[slot]);
+        }
     } else {
         for (const std::size_t slot : choosers_) consider(camera, culling, renderers_[slot]);
     }
@@ -96,7 +112,9 @@ void Stage::consider(const Camera* camera, LayerMask culling, const Enabled& ena
                     groupOver(&renderer.gameObject()));
         }
     } else if (culling & enabled.layer) {
-        enqueue(*enabled.renderer, *enabled.object, enabled.renderer, false, groupOver(enabled.object));
+        // An idle renderer draws nothing, but a group that it would be the first of still joins the queue here.
+        const int group = groupOver(enabled.object);
+        if (!enabled.idle) enqueue(*enabled.renderer, *enabled.object, enabled.renderer, false, group);
     }
 }
 
@@ -139,7 +157,17 @@ void Stage::drawGroup(int group) {
     // The queue is sorted by group first, and a group's entries are those whose first key starts with it.
     const auto first = std::ranges::lower_bound(queue_, pair(group, 0), {}, &Entry::groupAndLayer);
     const auto last = std::ranges::lower_bound(first, queue_.end(), pair(group + 1, 0), {}, &Entry::groupAndLayer);
-    for (const Entry& entry : std::ranges::subrange(first, last)) {
+    for (auto at = first; at != last; ++at) {
+        const Entry& entry = *at;
+        // The queue is in painting order, not in the order of memory: bring in a renderer and its matrix a few
+        // entries before they are drawn.
+        if (last - at > kLookAhead) {
+            const Queued& ahead = queued_[at[kLookAhead].number];
+            if (ahead.renderer) {
+                prefetch(ahead.renderer, 3);
+                prefetch(ahead.world);
+            }
+        }
         const Queued queued = queued_[entry.number];
         Renderer* renderer = queued.renderer;
         if (!renderer) {
@@ -168,8 +196,9 @@ void Stage::remove(Camera& camera) {
 void Stage::add(Renderer& renderer) {
     if (gaps_ > renderers_.size() / 2) closeGaps();
     renderer.slot_ = renderers_.size();
-    const Enabled& enabled = renderers_.emplace_back(
-        &renderer, &renderer.gameObject(), layerMask(renderer.gameObject().layer()), renderer.choosesCamera());
+    const Enabled& enabled =
+        renderers_.emplace_back(&renderer, &renderer.gameObject(), layerMask(renderer.gameObject().layer()),
+                                renderer.choosesCamera(), renderer.idle_);
     if (enabled.choosesCamera) {
         choosers_.push_back(renderer.slot_);
     } else {
@@ -195,6 +224,11 @@ void Stage::relayer(Renderer& renderer) {
         ++onLayer_[renderer.gameObject().layer()];
     }
     enabled.layer = layerMask(renderer.gameObject().layer());
+}
+
+void Stage::setIdle(Renderer& renderer) {
+    if (renderer.slot_ >= renderers_.size() || renderers_[renderer.slot_].renderer != &renderer) return;
+    renderers_[renderer.slot_].idle = renderer.idle_;
 }
 
 void Stage::closeGaps() {

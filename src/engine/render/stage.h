@@ -35,6 +35,8 @@ public:
     void remove(Renderer& renderer);
     // Its object's layer has changed.
     void relayer(Renderer& renderer);
+    // It has started or stopped being idle.
+    void setIdle(Renderer& renderer);
     void add(SortingGroup& group);
     void remove(SortingGroup& group);
 
@@ -50,6 +52,7 @@ private:
         GameObject* object = nullptr;
         LayerMask layer = 0;  // its object's, as a mask
         bool choosesCamera = false;
+        bool idle = false;
     };
 
     // A renderer, or a group of entries, in the queue of one camera.

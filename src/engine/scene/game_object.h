@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/cache.h"
 #include "engine/base/handle.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
@@ -18,9 +19,6 @@
 namespace engine {
 
 class Scene;
-
-// What the processor fetches from memory at once.
-inline constexpr std::size_t kCacheLine = 64;
 
 class alignas(kCacheLine) GameObject final : public Trackable {
 public:
@@ -209,6 +207,8 @@ public:
         if (moved()) computeWorldMatrix();
         return worldMatrix_;
     }
+    // For a loop that will read the world matrices of many objects: starts bringing this one's in.
+    void prefetchWorldMatrix() const { prefetch(&worldMatrix_); }
     // Differs from an earlier reading whenever the world matrix may have changed since.
     std::uint32_t transformVersion() const {
         if (moved()) computeWorldMatrix();

@@ -22,6 +22,11 @@ void GameObject::markMoved() {
     if (moved()) return;
     worldMatrix_[3][3] = kStale;
     if (moveWatchers_ > 0) world().moved_.emplace_back(this);
+    // Each child's matrix and its own list of children are read next: ask for all of them before the first is needed.
+    for (const GameObject* child : children_) {
+        prefetch(&child->worldMatrix_);
+        prefetch(&child->children_);
+    }
     for (GameObject* child : children_) child->markMoved();
 }
 

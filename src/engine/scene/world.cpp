@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/cache.h"
 #include "engine/base/error.h"
 
 namespace engine {
@@ -111,16 +112,20 @@ void World::HookList::add(Component& component) {
 void World::HookList::remove(Component& component) {
     if (component.*slot == Component::kUnlisted) return;
     members[std::exchange(component.*slot, Component::kUnlisted)] = nullptr;
-    hasGaps = true;
+    ++gaps;
 }
 
 void World::HookList::run(void (Component::*hook)(), const char* hookName) {
-    if (std::exchange(hasGaps, false)) {
+    if (gaps > members.size() / 2) {
+        gaps = 0;
         std::erase(members, nullptr);
         for (std::uint32_t i = 0; i < members.size(); ++i) members[i]->*slot = i;
     }
-    // Whatever is enabled during the pass waits for the next one.
+    // Whatever is enabled during the pass waits for the next one. A hook reads its component first, and the
+    // components lie apart in memory: ask for one a few places on while this one runs.
+    constexpr std::size_t kLookAhead = 4;
     for (std::size_t i = 0, count = members.size(); i < count; ++i) {
+        if (i + kLookAhead < count) prefetch(members[i + kLookAhead]);
         if (members[i] && members[i]->started_) members[i]->runHook(hook, hookName);
     }
 }

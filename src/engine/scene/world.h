@@ -86,11 +86,12 @@ private:
     friend class GameObject;
 
     // The components that want one per-frame hook, in the order in which they were enabled. Leaving only empties the
-    // slot, so that components can come and go during a pass.
+    // slot, so that components can come and go during a pass; the slots close up once half of them are empty, so that
+    // a crowd that comes and goes doesn't write to every member in every frame.
     struct HookList {
         std::uint32_t Component::*slot;
         std::vector<Component*> members;
-        bool hasGaps = false;
+        std::size_t gaps = 0;
 
         void add(Component& component);
         void remove(Component& component);
