@@ -48,6 +48,8 @@ private:
 
     std::vector<std::shared_ptr<detail::Fiber>> fibers_;
     std::vector<Waiting> waiting_[2];
+    // Room for a pass's waits, kept from one frame to the next.
+    std::vector<Waiting> spare_;
     std::vector<TimedCall> timedCalls_;
 };
 

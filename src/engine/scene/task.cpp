@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/cache.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/scene/scheduler.h"
@@ -186,7 +187,16 @@ void Scheduler::addWait(Wait::Phase phase, detail::Fiber& fiber, const Wait& wai
 void Scheduler::resume(Wait::Phase phase) {
     // Waits that begin during this pass line up for the next one.
     auto& queue = waiting_[static_cast<int>(phase)];
-    for (Waiting& waiting : std::exchange(queue, {})) {
+    std::vector<Waiting> passing = std::exchange(queue, std::move(spare_));
+    queue.clear();
+    // Each wait reads its fiber and its test, and they lie apart in memory: ask for those a few waits on.
+    constexpr std::size_t kLookAhead = 4;
+    for (std::size_t i = 0; i < passing.size(); ++i) {
+        if (i + kLookAhead < passing.size()) {
+            prefetch(passing[i + kLookAhead].fiber.get());
+            prefetch(passing[i + kLookAhead].wait);
+        }
+        Waiting& waiting = passing[i];
         if (!waiting.fiber->running()) continue;
         if (waiting.wait->over()) {
             waiting.fiber->resume();
@@ -194,6 +204,8 @@ void Scheduler::resume(Wait::Phase phase) {
             queue.push_back(std::move(waiting));
         }
     }
+    passing.clear();
+    spare_ = std::move(passing);
 }
 
 void Scheduler::addTimedCall(const Trackable& owner, Action<> call, float delay, float interval) {
@@ -223,7 +235,9 @@ void Scheduler::runTimedCalls() {
 
 void Scheduler::sweep() {
     // Stopping a fiber wakes those that await it, and they may start others.
+    constexpr std::size_t kLookAhead = 4;
     for (std::size_t i = 0; i < fibers_.size(); ++i) {
+        if (i + kLookAhead < fibers_.size()) prefetch(fibers_[i + kLookAhead].get());
         if (!fibers_[i]->running()) fibers_[i]->stop();
     }
     std::erase_if(fibers_, [](const auto& fiber) { return !fiber->running(); });
