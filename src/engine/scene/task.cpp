@@ -11,6 +11,9 @@
 namespace engine {
 namespace {
 
+// How many fibers or waits ahead a pass over them asks for their memory.
+constexpr std::size_t kLookAhead = 4;
+
 // Sixty frames of 1/60 s make a second, whichever way their sum was rounded.
 constexpr double kClockSlack = 1e-5;
 
@@ -190,7 +193,6 @@ void Scheduler::resume(Wait::Phase phase) {
     std::vector<Waiting> passing = std::exchange(queue, std::move(spare_));
     queue.clear();
     // Each wait reads its fiber and its test, and they lie apart in memory: ask for those a few waits on.
-    constexpr std::size_t kLookAhead = 4;
     for (std::size_t i = 0; i < passing.size(); ++i) {
         if (i + kLookAhead < passing.size()) {
             prefetch(passing[i + kLookAhead].fiber.get());
@@ -235,7 +237,6 @@ void Scheduler::runTimedCalls() {
 
 void Scheduler::sweep() {
     // Stopping a fiber wakes those that await it, and they may start others.
-    constexpr std::size_t kLookAhead = 4;
     for (std::size_t i = 0; i < fibers_.size(); ++i) {
         if (i + kLookAhead < fibers_.size()) prefetch(fibers_[i + kLookAhead].get());
         if (!fibers_[i]->running()) fibers_[i]->stop();
