@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/delegate.h"
@@ -31,9 +32,12 @@ public:
     void abandonAll();
 
 private:
+    // A wait whose fiber has stopped is dropped when it is next tested: for a wait on the clock alone, once its time
+    // has come. Its frames have gone with the fiber's stop, so neither the wait nor its fiber is read before then.
     struct Waiting {
         std::shared_ptr<detail::Fiber> fiber;
         const Wait* wait;
+        std::optional<Wait::Clock> clock;
     };
     struct TimedCall {
         Life owner;

@@ -27,12 +27,8 @@ void reportTaskError(const std::exception_ptr& error) {
     }
 }
 
-// The test is small enough for the function to hold it in place: a crowd of waits then costs no reads from the heap.
 Wait waitOnClock(bool realTime, double due, CancellationToken token) {
-    const auto over = [realTime, frame = Time::frameCount(), due] {
-        return Time::frameCount() > frame && (realTime ? Time::real() : Time::now()) + kClockSlack >= due;
-    };
-    return {Wait::Phase::AfterUpdates, over, false, std::move(token)};
+    return {{.realTime = realTime, .frame = Time::frameCount(), .due = due}, std::move(token)};
 }
 
 }  // namespace
@@ -135,6 +131,17 @@ bool Routine::running() const {
 Wait::Wait(Phase phase, std::function<bool()> over, bool mayPassAtOnce, CancellationToken token)
     : phase_(phase), over_(std::move(over)), mayPassAtOnce_(mayPassAtOnce), token_(std::move(token)) {}
 
+// The test is small enough for the function to hold it in place: a crowd of waits then costs no reads from the heap.
+Wait::Wait(Clock clock, CancellationToken token)
+    : Wait(
+          Phase::AfterUpdates, [clock] { return clock.passed(); }, false, std::move(token)) {
+    clock_ = clock;
+}
+
+bool Wait::Clock::passed() const {
+    return Time::frameCount() > frame && (realTime ? Time::real() : Time::now()) + kClockSlack >= due;
+}
+
 bool Wait::over() const {
     try {
         return token_.cancelled() || over_();
@@ -184,7 +191,7 @@ Scheduler::~Scheduler() {
 }
 
 void Scheduler::addWait(Wait::Phase phase, detail::Fiber& fiber, const Wait& wait) {
-    waiting_[static_cast<int>(phase)].push_back({fiber.shared_from_this(), &wait});
+    waiting_[static_cast<int>(phase)].push_back({fiber.shared_from_this(), &wait, wait.onlyClock()});
 }
 
 void Scheduler::resume(Wait::Phase phase) {
@@ -192,13 +199,19 @@ void Scheduler::resume(Wait::Phase phase) {
     auto& queue = waiting_[static_cast<int>(phase)];
     std::vector<Waiting> passing = std::exchange(queue, std::move(spare_));
     queue.clear();
-    // Each wait reads its fiber and its test, and they lie apart in memory: ask for those a few waits on.
+    // A wait on the clock alone stays in line untouched until its time has come. Any other reads its fiber and its
+    // test, and they lie apart in memory: ask for those a few waits on.
+    const auto untouched = [](const Waiting& waiting) { return waiting.clock && !waiting.clock->passed(); };
     for (std::size_t i = 0; i < passing.size(); ++i) {
-        if (i + kLookAhead < passing.size()) {
+        if (i + kLookAhead < passing.size() && !untouched(passing[i + kLookAhead])) {
             prefetch(passing[i + kLookAhead].fiber.get());
             prefetch(passing[i + kLookAhead].wait);
         }
         Waiting& waiting = passing[i];
+        if (untouched(waiting)) {
+            queue.push_back(std::move(waiting));
+            continue;
+        }
         if (!waiting.fiber->running()) continue;
         if (waiting.wait->over()) {
             waiting.fiber->resume();
