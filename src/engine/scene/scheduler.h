@@ -1,6 +1,7 @@
 // Keeps the running tasks and the timed calls, and wakes them at their places in the frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,8 +27,10 @@ public:
     bool hasTimedCall(const Trackable& owner, const Action<>& call) const;
     void runTimedCalls();
 
-    // Ends the tasks whose owners have died, before the owners' memory is freed.
+    // Ends the tasks whose owners have died, before the owners' memory is freed, and lets go of those that have ended.
     void sweep();
+    // The fiber has been stopped or has finished.
+    void noteEnded(const detail::Fiber& fiber) { ended_.push_back(&fiber); }
     // Drops every task without telling anyone.
     void abandonAll();
 
@@ -55,6 +58,9 @@ private:
     // Room for a pass's waits, kept from one frame to the next.
     std::vector<Waiting> spare_;
     std::vector<TimedCall> timedCalls_;
+    // Those that have ended since the last sweep, and how many things had died by then.
+    std::vector<const detail::Fiber*> ended_;
+    std::uint64_t deathsSwept_ = 0;
 };
 
 }  // namespace engine

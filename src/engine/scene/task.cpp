@@ -1,5 +1,6 @@
 #include "engine/scene/task.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/cache.h"
@@ -56,7 +57,7 @@ public:
 
     // The frames of a fiber that is executing can't be destroyed under it; `resume` does that at its next wait.
     void stop() {
-        stopped_ = true;
+        if (!std::exchange(stopped_, true)) noteEnded();
         if (executing_ || !root_) return;
         const auto onStopped = std::move(onStopped_);
         abandon();
@@ -69,9 +70,14 @@ public:
     }
 
 private:
+    void noteEnded() const {
+        if (Scheduler* scheduler = existingGlobal<Scheduler>()) scheduler->noteEnded(*this);
+    }
+
     void finish() {
         const std::exception_ptr error = root_->frame_.promise().error;
         abandon();
+        noteEnded();
         if (error) reportTaskError(error);
     }
 
@@ -249,12 +255,25 @@ void Scheduler::runTimedCalls() {
 }
 
 void Scheduler::sweep() {
+    // A fiber stops running when it is stopped, when it finishes, or when its owner dies. While nothing has died, the
+    // fibers that have ended say so themselves, and only they need to go.
+    if (Trackable::deaths() == deathsSwept_) {
+        if (ended_.empty()) return;
+        std::ranges::sort(ended_);
+        std::erase_if(fibers_, [&](const auto& fiber) {
+            return std::ranges::binary_search(ended_, fiber.get()) && !fiber->running();
+        });
+        ended_.clear();
+        return;
+    }
     // Stopping a fiber wakes those that await it, and they may start others.
     for (std::size_t i = 0; i < fibers_.size(); ++i) {
         if (i + kLookAhead < fibers_.size()) prefetch(fibers_[i + kLookAhead].get());
         if (!fibers_[i]->running()) fibers_[i]->stop();
     }
     std::erase_if(fibers_, [](const auto& fiber) { return !fiber->running(); });
+    ended_.clear();
+    deathsSwept_ = Trackable::deaths();
 }
 
 void Scheduler::abandonAll() {
