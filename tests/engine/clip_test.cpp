@@ -123,6 +123,34 @@ TEST_F(ClipTest, FaultsAreNamedAndTheRestPlaysOn) {
     EXPECT_THAT([] { clipOf("<clip loop='true'/>"); }, ThrowsMessage<Error>(HasSubstr("no length")));
 }
 
+TEST_F(ClipTest, EachPlayerStepsOnceAFrameWhileACrowdComesAndGoes) {
+    const ClipPtr walk = clipOf(R"(<clip><track x="0:0 100:100"/></clip>)");
+    std::vector<Handle<GameObject>> crowd;
+    std::vector<float> expected;
+    for (int i = 0; i < 12; ++i) {
+        crowd.push_back(GameObject::create("walker" + std::to_string(i)));
+        const auto player = crowd.back()->add<Animation>();
+        player->addClip(walk, "walk");
+        player->autoPlay = "walk";
+        player->play("walk");
+        expected.push_back(0);
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE(frame);
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            if ((frame * 7 + i * 5) % 11 > 2) continue;
+            // Coming back starts the walk again.
+            crowd[i]->setActive(!crowd[i]->activeSelf());
+            if (crowd[i]->activeSelf()) expected[i] = 0;
+        }
+        frames(1, 0.25);
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            if (crowd[i]->activeSelf()) expected[i] += 0.25f;
+            EXPECT_EQ(crowd[i]->localPosition().x, expected[i]) << crowd[i]->name();
+        }
+    }
+}
+
 TEST_F(ClipTest, AnimatorChangesStateAtItsNextStepAndHoldsTheEnd) {
     const auto object = Template::parse(R"(<object name="Chest"><Animator>
         <state name="land" clip="Assets/GameObj/Animaton/createHeroScale.anim" next="spin"/>

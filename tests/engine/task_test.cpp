@@ -23,6 +23,16 @@ protected:
         co_await nextFrame();
         ++count;
     }
+    Task<> note(std::string name, float seconds, int times) {
+        for (int i = 0; i < times; ++i) {
+            co_await waitSeconds(seconds);
+            journal.push_back(name);
+        }
+    }
+    Task<> noteWhenRaised(std::string name) {
+        co_await waitUntil([this] { return raised; });
+        journal.push_back(name);
+    }
     Task<> failLater() {
         co_await endOfFrame();
         fail("out of tea");
@@ -30,6 +40,8 @@ protected:
 
     Handle<Probe> owner = GameObject::create("owner")->add<Probe>();
     int count = 0;
+    std::vector<std::string> journal;
+    bool raised = false;
 };
 
 TEST_F(TaskTest, ScaledWaitsStandStillAtTimeScaleZeroAndRealOnesDoNot) {
@@ -62,6 +74,23 @@ TEST_F(TaskTest, RoutinesEndWithDeactivationAndSpawnedTasksWithTheirOwner) {
     seconds(2);
     EXPECT_EQ(count, 4);
     EXPECT_THROW(spawned.get(), Cancelled);
+}
+
+TEST_F(TaskTest, WaitsThatEndTogetherResumeInTheOrderTheyBegan) {
+    const auto other = GameObject::create("other")->add<Probe>();
+    owner->startRoutine(note("a", 1, 3));
+    other->startRoutine(note("gone", 1, 1));
+    owner->startRoutine(note("b", 2, 1));
+    owner->startRoutine(noteWhenRaised("c"));
+    owner->startRoutine(note("d", 1, 3));
+    other->destroyNow();
+    frames(60);
+    EXPECT_THAT(journal, ElementsAre("a", "d"));
+    raised = true;
+    frames(60);
+    EXPECT_THAT(journal, ElementsAre("a", "d", "c", "a", "b", "d"));
+    frames(60);
+    EXPECT_THAT(journal, ElementsAre("a", "d", "c", "a", "b", "d", "a", "d"));
 }
 
 TEST_F(TaskTest, AResultIsHandedOnInsideTheCallThatDeliversIt) {

@@ -12,6 +12,9 @@ inline constexpr std::size_t kCacheLine = 64;
 // nothing and can't fault, so any address will do.
 inline void prefetch(const void* address) {
     __builtin_prefetch(address);
+    // A prefetch has no effect that the compiler sees, so a loop of nothing else is deleted as doing nothing; this
+    // empty statement, which it must keep, keeps the loop.
+    asm volatile("" : : "r"(address));
 }
 
 // The same for the first `lines` lines from `address` on, if it is not null.

@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -54,6 +55,8 @@ class Trackable {
 public:
     const Life& life() const { return life_; }
     bool alive() const { return life_.alive(); }
+    // How many things have died so far: whoever watches many lives can tell that none of them has ended.
+    static std::uint64_t deaths() { return deaths_; }
 
 protected:
     Trackable();
@@ -61,9 +64,12 @@ protected:
     Trackable& operator=(const Trackable&) { return *this; }
     ~Trackable() { markDead(); }
 
-    void markDead() { life_.state_->alive = false; }
+    void markDead() {
+        if (std::exchange(life_.state_->alive, false)) ++deaths_;
+    }
 
 private:
+    static inline std::uint64_t deaths_ = 0;
     Life life_;
 };
 

@@ -1,7 +1,9 @@
 // Keeps the running tasks and the timed calls, and wakes them at their places in the frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/delegate.h"
@@ -25,15 +27,20 @@ public:
     bool hasTimedCall(const Trackable& owner, const Action<>& call) const;
     void runTimedCalls();
 
-    // Ends the tasks whose owners have died, before the owners' memory is freed.
+    // Ends the tasks whose owners have died, before the owners' memory is freed, and lets go of those that have ended.
     void sweep();
+    // The fiber has been stopped or has finished.
+    void noteEnded(const detail::Fiber& fiber) { ended_.push_back(&fiber); }
     // Drops every task without telling anyone.
     void abandonAll();
 
 private:
+    // A wait whose fiber has stopped is dropped when it is next tested: for a wait on the clock alone, once its time
+    // has come. Its frames have gone with the fiber's stop, so neither the wait nor its fiber is read before then.
     struct Waiting {
         std::shared_ptr<detail::Fiber> fiber;
         const Wait* wait;
+        std::optional<Wait::Clock> clock;
     };
     struct TimedCall {
         Life owner;
@@ -51,6 +58,9 @@ private:
     // Room for a pass's waits, kept from one frame to the next.
     std::vector<Waiting> spare_;
     std::vector<TimedCall> timedCalls_;
+    // Those that have ended since the last sweep, and how many things had died by then.
+    std::vector<const detail::Fiber*> ended_;
+    std::uint64_t deathsSwept_ = 0;
 };
 
 }  // namespace engine

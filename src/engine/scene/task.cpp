@@ -1,5 +1,6 @@
 #include "engine/scene/task.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/cache.h"
@@ -27,12 +28,8 @@ void reportTaskError(const std::exception_ptr& error) {
     }
 }
 
-// The test is small enough for the function to hold it in place: a crowd of waits then costs no reads from the heap.
 Wait waitOnClock(bool realTime, double due, CancellationToken token) {
-    const auto over = [realTime, frame = Time::frameCount(), due] {
-        return Time::frameCount() > frame && (realTime ? Time::real() : Time::now()) + kClockSlack >= due;
-    };
-    return {Wait::Phase::AfterUpdates, over, false, std::move(token)};
+    return {{.realTime = realTime, .frame = Time::frameCount(), .due = due}, std::move(token)};
 }
 
 }  // namespace
@@ -60,7 +57,7 @@ public:
 
     // The frames of a fiber that is executing can't be destroyed under it; `resume` does that at its next wait.
     void stop() {
-        stopped_ = true;
+        if (!std::exchange(stopped_, true)) noteEnded();
         if (executing_ || !root_) return;
         const auto onStopped = std::move(onStopped_);
         abandon();
@@ -73,9 +70,14 @@ public:
     }
 
 private:
+    void noteEnded() const {
+        if (Scheduler* scheduler = existingGlobal<Scheduler>()) scheduler->noteEnded(*this);
+    }
+
     void finish() {
         const std::exception_ptr error = root_->frame_.promise().error;
         abandon();
+        noteEnded();
         if (error) reportTaskError(error);
     }
 
@@ -135,6 +137,17 @@ bool Routine::running() const {
 Wait::Wait(Phase phase, std::function<bool()> over, bool mayPassAtOnce, CancellationToken token)
     : phase_(phase), over_(std::move(over)), mayPassAtOnce_(mayPassAtOnce), token_(std::move(token)) {}
 
+// The test is small enough for the function to hold it in place: a crowd of waits then costs no reads from the heap.
+Wait::Wait(Clock clock, CancellationToken token)
+    : Wait(
+          Phase::AfterUpdates, [clock] { return clock.passed(); }, false, std::move(token)) {
+    clock_ = clock;
+}
+
+bool Wait::Clock::passed() const {
+    return Time::frameCount() > frame && (realTime ? Time::real() : Time::now()) + kClockSlack >= due;
+}
+
 bool Wait::over() const {
     try {
         return token_.cancelled() || over_();
@@ -184,7 +197,7 @@ Scheduler::~Scheduler() {
 }
 
 void Scheduler::addWait(Wait::Phase phase, detail::Fiber& fiber, const Wait& wait) {
-    waiting_[static_cast<int>(phase)].push_back({fiber.shared_from_this(), &wait});
+    waiting_[static_cast<int>(phase)].push_back({fiber.shared_from_this(), &wait, wait.onlyClock()});
 }
 
 void Scheduler::resume(Wait::Phase phase) {
@@ -192,13 +205,19 @@ void Scheduler::resume(Wait::Phase phase) {
     auto& queue = waiting_[static_cast<int>(phase)];
     std::vector<Waiting> passing = std::exchange(queue, std::move(spare_));
     queue.clear();
-    // Each wait reads its fiber and its test, and they lie apart in memory: ask for those a few waits on.
+    // A wait on the clock alone stays in line untouched until its time has come. Any other reads its fiber and its
+    // test, and they lie apart in memory: ask for those a few waits on.
+    const auto untouched = [](const Waiting& waiting) { return waiting.clock && !waiting.clock->passed(); };
     for (std::size_t i = 0; i < passing.size(); ++i) {
-        if (i + kLookAhead < passing.size()) {
+        if (i + kLookAhead < passing.size() && !untouched(passing[i + kLookAhead])) {
             prefetch(passing[i + kLookAhead].fiber.get());
             prefetch(passing[i + kLookAhead].wait);
         }
         Waiting& waiting = passing[i];
+        if (untouched(waiting)) {
+            queue.push_back(std::move(waiting));
+            continue;
+        }
         if (!waiting.fiber->running()) continue;
         if (waiting.wait->over()) {
             waiting.fiber->resume();
@@ -236,12 +255,25 @@ void Scheduler::runTimedCalls() {
 }
 
 void Scheduler::sweep() {
+    // A fiber stops running when it is stopped, when it finishes, or when its owner dies. While nothing has died, the
+    // fibers that have ended say so themselves, and only they need to go.
+    if (Trackable::deaths() == deathsSwept_) {
+        if (ended_.empty()) return;
+        std::ranges::sort(ended_);
+        std::erase_if(fibers_, [&](const auto& fiber) {
+            return std::ranges::binary_search(ended_, fiber.get()) && !fiber->running();
+        });
+        ended_.clear();
+        return;
+    }
     // Stopping a fiber wakes those that await it, and they may start others.
     for (std::size_t i = 0; i < fibers_.size(); ++i) {
         if (i + kLookAhead < fibers_.size()) prefetch(fibers_[i + kLookAhead].get());
         if (!fibers_[i]->running()) fibers_[i]->stop();
     }
     std::erase_if(fibers_, [](const auto& fiber) { return !fiber->running(); });
+    ended_.clear();
+    deathsSwept_ = Trackable::deaths();
 }
 
 void Scheduler::abandonAll() {

@@ -36,6 +36,7 @@ public:
 class CancellationToken {
 public:
     bool cancelled() const { return flag_ && *flag_; }
+    bool canBeCancelled() const { return flag_ != nullptr; }
     void throwIfCancelled() const {
         if (cancelled()) throw Cancelled();
     }
@@ -232,7 +233,17 @@ class [[nodiscard]] Wait {
 public:
     enum class Phase { AfterUpdates, EndOfFrame };
 
+    // Over in a later frame than `frame`, once scaled or real time has reached `due`.
+    struct Clock {
+        bool realTime;
+        int frame;
+        double due;
+
+        bool passed() const;
+    };
+
     Wait(Phase phase, std::function<bool()> over, bool mayPassAtOnce, CancellationToken token);
+    Wait(Clock clock, CancellationToken token);
 
     bool await_ready() const { return mayPassAtOnce_ && over(); }
     template <class Frame>
@@ -243,6 +254,8 @@ public:
 
     // Also true when the wait is cancelled or its test has thrown.
     bool over() const;
+    // The clock of a wait that nothing but its clock can end, so that it can be tested without reading the wait.
+    std::optional<Clock> onlyClock() const { return token_.canBeCancelled() ? std::nullopt : clock_; }
 
 private:
     void enqueue(detail::Fiber& fiber, std::coroutine_handle<> point) const;
@@ -251,6 +264,7 @@ private:
     std::function<bool()> over_;
     bool mayPassAtOnce_;
     CancellationToken token_;
+    std::optional<Clock> clock_;
     mutable std::exception_ptr error_;
 };
 
