@@ -502,6 +502,19 @@ TEST_F(RenderTest, AnIdleParticleSystemComesBackInItsPlace) {
     EXPECT_THAT(paintedMarks(), ElementsAre(1, 2, 3));
     sparks->clear();
     EXPECT_THAT(paintedMarks(), ElementsAre(1, 3));
+
+    // Gone quiet, it plays again; paused, its particles stand still.
+    sparks->stop();
+    seconds(1);
+    sparks->play();
+    seconds(1.5);
+    EXPECT_THAT(paintedMarks(), ElementsAre(1, 2, 3));
+    sparks->pause();
+    seconds(2);
+    EXPECT_EQ(sparks->particleCount(), 1);
+    sparks->play();
+    seconds(1);
+    EXPECT_EQ(sparks->particleCount(), 0);
 }
 
 TEST(Letterbox, BarsAppearOnlyBeyondThePhoneShapes) {

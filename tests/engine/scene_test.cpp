@@ -80,6 +80,52 @@ TEST_F(SceneTest, UpdatesKeepTheirOrderWhileACrowdComesAndGoes) {
     }
 }
 
+class Sleeper : public Ticker {
+public:
+    using Component::setUpdateAsleep;
+};
+
+TEST_F(SceneTest, ASleepingUpdateKeepsItsPlaceWhileACrowdComesAndGoes) {
+    std::vector<Handle<Sleeper>> crowd;
+    std::vector<std::size_t> order;  // the enabled, in enabling order
+    std::vector<bool> asleep(12, false);
+    for (std::size_t i = 0; i < 12; ++i) {
+        crowd.push_back(GameObject::create("t" + std::to_string(i))->add<Sleeper>());
+        order.push_back(i);
+    }
+    frames();
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE(frame);
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            GameObject& object = crowd[i]->gameObject();
+            if ((frame * 7 + i * 5) % 11 <= 2) {
+                // Enabled anew, it is awake.
+                object.setActive(!object.activeSelf());
+                asleep[i] = false;
+                if (object.activeSelf()) {
+                    order.push_back(i);
+                } else {
+                    std::erase(order, i);
+                }
+            } else if ((frame * 3 + i) % 4 == 0) {
+                asleep[i] = !asleep[i];
+                crowd[i]->setUpdateAsleep(asleep[i]);
+            }
+        }
+        std::vector<std::string> expected;
+        for (const std::size_t i : order) {
+            if (!asleep[i]) expected.push_back(crowd[i]->gameObject().name() + " update");
+        }
+        Probe::takeJournal();
+        frames();
+        std::vector<std::string> updates;
+        for (const std::string& line : Probe::takeJournal()) {
+            if (line.ends_with(" update")) updates.push_back(line);
+        }
+        EXPECT_EQ(updates, expected);
+    }
+}
+
 TEST_F(SceneTest, AComponentMayDestroyItsTreeInsideAnyHook) {
     for (const std::string hook : {"awake", "enable", "start", "update", "late", "disable", "destroy"}) {
         SCOPED_TRACE(hook);

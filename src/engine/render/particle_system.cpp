@@ -71,21 +71,28 @@ void ParticleSystem::forSystems(bool withChildren, Act act) {
 void ParticleSystem::play(bool withChildren) {
     forSystems(withChildren, [](ParticleSystem& system) {
         if (!std::exchange(system.paused_, false) && !system.emitting_) system.restart();
+        system.settle();
     });
 }
 
 void ParticleSystem::pause(bool withChildren) {
-    forSystems(withChildren, [](ParticleSystem& system) { system.paused_ |= system.isPlaying(); });
+    forSystems(withChildren, [](ParticleSystem& system) {
+        system.paused_ |= system.isPlaying();
+        system.settle();
+    });
 }
 
 void ParticleSystem::stop(bool withChildren) {
-    forSystems(withChildren, [](ParticleSystem& system) { system.emitting_ = system.paused_ = false; });
+    forSystems(withChildren, [](ParticleSystem& system) {
+        system.emitting_ = system.paused_ = false;
+        system.settle();
+    });
 }
 
 void ParticleSystem::clear(bool withChildren) {
     forSystems(withChildren, [](ParticleSystem& system) {
         system.particles_.clear();
-        system.setIdle(true);
+        system.settle();
     });
 }
 
@@ -97,7 +104,7 @@ void ParticleSystem::simulate(float seconds, bool withChildren) {
         for (int step = 0; step < steps && system.isPlaying(); ++step)
             system.advance(seconds / static_cast<float>(steps));
         system.paused_ = system.isPlaying();
-        system.setIdle(system.particles_.empty());
+        system.settle();
     });
 }
 
@@ -114,7 +121,14 @@ void ParticleSystem::onDisable() {
 }
 
 void ParticleSystem::update() {
-    if (isPlaying()) advance(unscaledTime ? Time::unscaledDelta() : Time::delta());
+    if (isPlaying()) return advance(unscaledTime ? Time::unscaledDelta() : Time::delta());
+    // Nothing to do until something plays it.
+    settle();
+}
+
+void ParticleSystem::settle() {
+    setIdle(particles_.empty());
+    setUpdateAsleep(!isPlaying());
 }
 
 void ParticleSystem::restart() {
@@ -135,7 +149,7 @@ void ParticleSystem::advance(float seconds) {
     }
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
     if (emitting_) emitOver(seconds);
-    setIdle(particles_.empty());
+    settle();
 }
 
 void ParticleSystem::emitOver(float seconds) {
@@ -173,7 +187,7 @@ void ParticleSystem::emit(int count) {
         particles_.push_back(
             {position, heading * pick(speed), 0, pick(lifetime), pick(size), pick(rotation), pick(spin), color});
     }
-    setIdle(particles_.empty());
+    settle();
 }
 
 float ParticleSystem::pick(Vec2 range) {

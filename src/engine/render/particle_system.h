@@ -94,6 +94,8 @@ private:
     template <class Act>
     void forSystems(bool withChildren, Act act);
     void restart();
+    // Draws it while it has particles, and updates it while it plays.
+    void settle();
     void advance(float seconds);
     void emitOver(float seconds);
     void emit(int count);

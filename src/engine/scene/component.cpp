@@ -9,6 +9,10 @@ namespace engine {
 
 Component::~Component() = default;
 
+void Component::setUpdateAsleep(bool asleep) {
+    world().updates_.setAsleep(*this, asleep);
+}
+
 void Component::setEnabled(bool enabled) {
     enabled_ = enabled;
     runDueHooks();

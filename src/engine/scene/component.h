@@ -85,6 +85,11 @@ public:
     virtual void onChildrenChanged() {}
     virtual void onLayerChanged() {}
 
+protected:
+    // An update that has nothing to do for now may say so: each frame then passes the component by in its place,
+    // without reading it, until it wakes again or is enabled anew.
+    void setUpdateAsleep(bool asleep);
+
 private:
     friend class GameObject;
     friend class World;

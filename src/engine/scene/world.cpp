@@ -107,6 +107,7 @@ void World::delist(Component& component) {
 void World::HookList::add(Component& component) {
     component.*slot = static_cast<std::uint32_t>(members.size());
     members.push_back(&component);
+    asleep.push_back(false);
 }
 
 void World::HookList::remove(Component& component) {
@@ -115,18 +116,32 @@ void World::HookList::remove(Component& component) {
     ++gaps;
 }
 
+void World::HookList::setAsleep(Component& component, bool sleeping) {
+    if (component.*slot != Component::kUnlisted) asleep[component.*slot] = sleeping;
+}
+
 void World::HookList::run(void (Component::*hook)(), const char* hookName) {
     if (gaps > members.size() / 2) {
         gaps = 0;
-        std::erase(members, nullptr);
-        for (std::uint32_t i = 0; i < members.size(); ++i) members[i]->*slot = i;
+        std::uint32_t kept = 0;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (!members[i]) continue;
+            if (kept != i) {
+                members[kept] = members[i];
+                asleep[kept] = asleep[i];
+                members[kept]->*slot = kept;
+            }
+            ++kept;
+        }
+        members.resize(kept);
+        asleep.resize(kept);
     }
     // Whatever is enabled during the pass waits for the next one. A hook reads its component first, and the
     // components lie apart in memory: ask for one a few places on while this one runs.
     constexpr std::size_t kLookAhead = 4;
     for (std::size_t i = 0, count = members.size(); i < count; ++i) {
-        if (i + kLookAhead < count) prefetch(members[i + kLookAhead]);
-        if (members[i] && members[i]->started_) members[i]->runHook(hook, hookName);
+        if (i + kLookAhead < count && !asleep[i + kLookAhead]) prefetch(members[i + kLookAhead]);
+        if (!asleep[i] && members[i] && members[i]->started_) members[i]->runHook(hook, hookName);
     }
 }
 

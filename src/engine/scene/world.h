@@ -87,14 +87,17 @@ private:
 
     // The components that want one per-frame hook, in the order in which they were enabled. Leaving only empties the
     // slot, so that components can come and go during a pass; the slots close up once half of them are empty, so that
-    // a crowd that comes and goes doesn't write to every member in every frame.
+    // a crowd that comes and goes doesn't write to every member in every frame. A member that is asleep keeps its slot
+    // and is passed by.
     struct HookList {
         std::uint32_t Component::*slot;
         std::vector<Component*> members;
+        std::vector<std::uint8_t> asleep;
         std::size_t gaps = 0;
 
         void add(Component& component);
         void remove(Component& component);
+        void setAsleep(Component& component, bool sleeping);
         void run(void (Component::*hook)(), const char* hookName);
     };
 
