@@ -10,7 +10,20 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using SceneTest = EngineTest;
+
+class SceneTest : public EngineTest {
+protected:
+    // The updates of the next frame, in the order in which they ran.
+    std::vector<std::string> updatesOfNextFrame() {
+        Probe::takeJournal();
+        frames();
+        std::vector<std::string> updates;
+        for (const std::string& line : Probe::takeJournal()) {
+            if (line.ends_with(" update")) updates.push_back(line);
+        }
+        return updates;
+    }
+};
 
 class Ticker : public Probe {
     void update() override { note("update"); }
@@ -70,13 +83,7 @@ TEST_F(SceneTest, UpdatesKeepTheirOrderWhileACrowdComesAndGoes) {
                 expected.push_back(update);
             }
         }
-        Probe::takeJournal();
-        frames();
-        std::vector<std::string> updates;
-        for (const std::string& line : Probe::takeJournal()) {
-            if (line.ends_with(" update")) updates.push_back(line);
-        }
-        EXPECT_EQ(updates, expected);
+        EXPECT_EQ(updatesOfNextFrame(), expected);
     }
 }
 
@@ -116,13 +123,7 @@ TEST_F(SceneTest, ASleepingUpdateKeepsItsPlaceWhileACrowdComesAndGoes) {
         for (const std::size_t i : order) {
             if (!asleep[i]) expected.push_back(crowd[i]->gameObject().name() + " update");
         }
-        Probe::takeJournal();
-        frames();
-        std::vector<std::string> updates;
-        for (const std::string& line : Probe::takeJournal()) {
-            if (line.ends_with(" update")) updates.push_back(line);
-        }
-        EXPECT_EQ(updates, expected);
+        EXPECT_EQ(updatesOfNextFrame(), expected);
     }
 }
 
