@@ -209,6 +209,12 @@ public:
     }
     // For a loop that will read the world matrices of many objects: starts bringing this one's in.
     void prefetchWorldMatrix() const { prefetch(&worldMatrix_); }
+    // The lines that moving it reads: its local place, its world matrix and its children.
+    void prefetchPlace() const {
+        prefetch(this);
+        prefetch(&worldMatrix_);
+        prefetch(&children_);
+    }
     // Differs from an earlier reading whenever the world matrix may have changed since.
     std::uint32_t transformVersion() const {
         if (moved()) computeWorldMatrix();

@@ -136,11 +136,16 @@ void World::HookList::run(void (Component::*hook)(), const char* hookName) {
         members.resize(kept);
         asleep.resize(kept);
     }
-    // Whatever is enabled during the pass waits for the next one. A hook reads its component first, and the
-    // components lie apart in memory: ask for one a few places on while this one runs.
-    constexpr std::size_t kLookAhead = 4;
+    // Whatever is enabled during the pass waits for the next one. A hook reads its component first and then, mostly,
+    // its object's place; they lie apart in memory. So a component is asked for some places on, and once it is here,
+    // a few places before its turn, its object.
+    constexpr std::size_t kLookAhead = 8;
+    constexpr std::size_t kObjectLookAhead = 4;
     for (std::size_t i = 0, count = members.size(); i < count; ++i) {
         if (i + kLookAhead < count && !asleep[i + kLookAhead]) prefetch(members[i + kLookAhead]);
+        if (i + kObjectLookAhead < count && !asleep[i + kObjectLookAhead]) {
+            if (const Component* soon = members[i + kObjectLookAhead]) soon->object_->prefetchPlace();
+        }
         if (!asleep[i] && members[i] && members[i]->started_) members[i]->runHook(hook, hookName);
     }
 }
