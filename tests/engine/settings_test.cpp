@@ -118,6 +118,9 @@ TEST_F(SettingsTest, ASaveThatAnotherCopyHoldsIsLeftAlone) {
     settings().setInt("gold", 1);
     Settings second;
     EXPECT_THROW(second.open(folder.path()), SaveInUse);
+    // The lock holds on the folder, which can't be deleted from beneath the game as a file in it can.
+    std::filesystem::remove(folder.path() / "save.lock");
+    EXPECT_THROW(second.open(folder.path()), SaveInUse);
     EXPECT_TRUE(settings().commit());
     relaunch();
     EXPECT_EQ(settings().getInt("gold"), 1);

@@ -58,23 +58,34 @@ void SaveFile::Close::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
+SaveFile::Descriptor::~Descriptor() {
+    if (number >= 0) ::close(number);
+}
+
 SaveFile::SaveFile(const fs::path& folder) : path_(fs::absolute(folder) / "save.db") {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) fail("the save folder {} cannot be made: {}", folder.string(), error.message());
 
-    lock_ = ::open((folder / "save.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock_ < 0) fail("the save folder {} cannot be written: {}", folder.string(), std::strerror(errno));
-    if (::flock(lock_, LOCK_EX | LOCK_NB) == 0) return;
+    // The folder itself is locked: save.lock can be deleted beneath a running game, and the next copy would then lock
+    // a new file of that name. save.lock is still locked too, since earlier copies of the game know only that one.
+    folderLock_.number = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderLock_.number < 0) fail("the save folder {} cannot be opened: {}", folder.string(), std::strerror(errno));
+    lock(folderLock_, folder);
+    fileLock_.number = ::open((folder / "save.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fileLock_.number < 0) fail("the save folder {} cannot be written: {}", folder.string(), std::strerror(errno));
+    lock(fileLock_, folder);
+}
+
+void SaveFile::lock(const Descriptor& opened, const fs::path& folder) {
+    if (::flock(opened.number, LOCK_EX | LOCK_NB) == 0) return;
     const int reason = errno;
-    ::close(lock_);
     if (reason != EWOULDBLOCK) fail("the save in {} cannot be locked: {}", folder.string(), std::strerror(reason));
     throw SaveInUse(fmt::format("the save in {} is in use by another running copy of the game", folder.string()));
 }
 
 SaveFile::~SaveFile() {
     close();
-    ::close(lock_);
 }
 
 SettingValues SaveFile::load() {

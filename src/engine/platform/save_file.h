@@ -29,6 +29,15 @@ private:
         void operator()(sqlite3* database) const;
         void operator()(sqlite3_stmt* statement) const;
     };
+    // An open file or folder, whose lock lasts until it is closed.
+    struct Descriptor {
+        Descriptor() = default;
+        Descriptor(const Descriptor&) = delete;
+        Descriptor& operator=(const Descriptor&) = delete;
+        ~Descriptor();
+
+        int number = -1;
+    };
     using Statement = std::unique_ptr<sqlite3_stmt, Close>;
 
     SettingValues openAndRead();
@@ -39,9 +48,11 @@ private:
     void execute(const char* sql);
     Statement prepare(const char* sql);
     [[noreturn]] void failWithDatabaseError() const;
+    static void lock(const Descriptor& opened, const std::filesystem::path& folder);
 
     std::filesystem::path path_;
-    int lock_ = -1;
+    Descriptor folderLock_;
+    Descriptor fileLock_;
     std::unique_ptr<sqlite3, Close> database_;
     Statement put_;
     Statement remove_;
