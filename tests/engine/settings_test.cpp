@@ -126,6 +126,26 @@ TEST_F(SettingsTest, ASaveThatAnotherCopyHoldsIsLeftAlone) {
     EXPECT_EQ(settings().getInt("gold"), 1);
 }
 
+std::uintmax_t logSize(const std::filesystem::path& folder) {
+    std::error_code none;
+    const std::uintmax_t size = std::filesystem::file_size(folder / "save.db-wal", none);
+    return none ? 0 : size;
+}
+
+// A battle commits several times a second, each time a few pages: the log must not grow with them.
+TEST_F(SettingsTest, TheLogStaysSmallHoweverManyCommits) {
+    constexpr std::uintmax_t kLargestLog = 300 * 1024;
+    for (int key = 0; key < 70; ++key) settings().setString(fmt::format("Model.field{}", key), std::string(300, 'x'));
+    std::uintmax_t largest = 0;
+    for (int hit = 0; hit < 2000; ++hit) {
+        settings().setString(fmt::format("Model.field{}", hit % 7), fmt::format("{:x<1000}", hit));
+        ASSERT_TRUE(settings().commit());
+        largest = std::max(largest, logSize(folder.path()));
+    }
+    EXPECT_LE(largest, kLargestLog);
+    EXPECT_GT(largest, 0u);  // it is the log that was measured
+}
+
 // Every commit spans many pages, and differs from every other in each of its keys.
 SettingValues commitNumber(int number) {
     SettingValues values{{"number", number}};
@@ -169,6 +189,8 @@ TEST(Settings, AProcessKilledWhileCommittingLeavesOneWholeCommit) {
 
         Settings store;
         store.open(folder.path());
+        // What the killed copy left in the log was folded into the save at start-up.
+        ASSERT_EQ(logSize(folder.path()), 0u) << "round " << round;
         const int number = store.getInt("number");
         ASSERT_TRUE(number == confirmed || number == confirmed + 1) << number << " after " << confirmed;
         ASSERT_TRUE(store.values() == commitNumber(number)) << "round " << round;

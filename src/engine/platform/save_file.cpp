@@ -21,6 +21,11 @@ public:
     using Error::Error;
 };
 
+// The log is folded into the save once it holds this many pages, and it is cut back to this size afterwards. With
+// SQLite's own figures it reached 4 MB beside a save of a few pages.
+constexpr int kCheckpointPages = 60;
+constexpr int kLogBytes = 256 * 1024;
+
 std::string columnText(sqlite3_stmt* row, int column) {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
@@ -114,6 +119,11 @@ SettingValues SaveFile::openAndRead() {
 
     // A commit doesn't wait for the disk. A power cut can cost the last few commits, never part of one.
     execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    execute(fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {}", kCheckpointPages, kLogBytes)
+                .c_str());
+    // What a crash left in the log goes into the save now, and the log is emptied. On a disk too full for that the
+    // log stays as it is, and the first commit says what is wrong.
+    sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     put_ = prepare("INSERT OR REPLACE INTO settings VALUES (?, ?)");
     remove_ = prepare("DELETE FROM settings WHERE key = ?");
