@@ -8,6 +8,7 @@
 
 #include "engine/base/random.h"
 #include "support/engine_test.h"
+#include "support/no_space_left.h"
 #include "support/temp_folder.h"
 
 namespace engine {
@@ -18,7 +19,10 @@ using testing::HasSubstr;
 
 class SettingsTest : public EngineTest {
 protected:
-    SettingsTest() { settings().open(folder.path()); }
+    SettingsTest() {
+        NoSpaceLeft::prepare();
+        settings().open(folder.path());
+    }
 
     void relaunch() {
         restart();
@@ -112,6 +116,48 @@ TEST_F(SettingsTest, AFailedCommitIsReportedKeepsTheOldSaveAndIsTriedAgain) {
     EXPECT_TRUE(settings().commit());
     relaunch();
     EXPECT_EQ(settings().getInt("gold"), 3);
+}
+
+TEST_F(SettingsTest, WhileCommitsFailTheStoreSaysWhyAndTellsWhenThatBeginsAndEnds) {
+    std::vector<bool> told;
+    settings().onFailureChanged.add([&told] { told.push_back(settings().failure().has_value()); });
+    EXPECT_FALSE(settings().failure());
+
+    for (int gold = 1; gold <= 3; ++gold) {
+        settings().setInt("gold", gold);
+        const NoSpaceLeft full;
+        EXPECT_FALSE(settings().commit());
+    }
+    takeErrors();
+    ASSERT_TRUE(settings().failure());
+    EXPECT_EQ(settings().failure()->kind, SaveTrouble::DiskFull);
+    EXPECT_THAT(settings().failure()->message, HasSubstr("the disk is full"));
+    EXPECT_THAT(told, ElementsAre(true));
+
+    EXPECT_TRUE(settings().commit());
+    EXPECT_FALSE(settings().failure());
+    settings().setInt("gold", 4);
+    EXPECT_TRUE(settings().commit());
+    EXPECT_THAT(told, ElementsAre(true, false));
+}
+
+TEST_F(SettingsTest, ALaunchOnAFullDiskSaysThatTheDiskIsFull) {
+    settings().setInt("gold", 1);
+    settings().commit();
+    const TempFolder empty;
+    for (const TempFolder* save : std::initializer_list<const TempFolder*>{&folder, &empty}) {
+        restart();
+        const FullDisk full;
+        try {
+            settings().open(save->path());
+            ADD_FAILURE() << "the store opened on a full disk";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), HasSubstr("the disk is full"));
+        }
+    }
+    restart();
+    settings().open(folder.path());
+    EXPECT_EQ(settings().getInt("gold"), 1);
 }
 
 TEST_F(SettingsTest, ASaveThatAnotherCopyHoldsIsLeftAlone) {

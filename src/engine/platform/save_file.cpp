@@ -26,6 +26,19 @@ public:
 constexpr int kCheckpointPages = 60;
 constexpr int kLogBytes = 256 * 1024;
 
+// What the player could do about the last error: make room, or let the game write in its folder.
+SaveTrouble troubleOf(sqlite3* database) {
+    const int code = sqlite3_errcode(database);
+    // The system's own error is kept only for these; for any other it may be an old one.
+    const int system = code == SQLITE_IOERR || code == SQLITE_CANTOPEN ? sqlite3_system_errno(database) : 0;
+    // A file that may grow no more (EFBIG) is as good as a full disk.
+    if (code == SQLITE_FULL || system == ENOSPC || system == EDQUOT || system == EFBIG) return SaveTrouble::DiskFull;
+    if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM || system == EACCES ||
+        system == EPERM || system == EROFS)
+        return SaveTrouble::FolderNotWritable;
+    return SaveTrouble::Other;
+}
+
 std::string columnText(sqlite3_stmt* row, int column) {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
@@ -173,10 +186,12 @@ void SaveFile::write(const std::set<std::string>& keys, const SettingValues& val
             store(key, found == values.end() ? nullptr : &found->second);
         }
         execute("COMMIT");
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        // Asked before the rollback, which has an outcome of its own.
+        const SaveTrouble trouble = troubleOf(database_.get());
         // Harmless where SQLite has already rolled back.
         sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
+        throw SaveRefused({.kind = trouble, .message = error.what()});
     }
 }
 
@@ -199,7 +214,10 @@ SaveFile::Statement SaveFile::prepare(const char* sql) {
 }
 
 void SaveFile::failWithDatabaseError() const {
-    const std::string message = fmt::format("{}: {}", path_.string(), sqlite3_errmsg(database_.get()));
+    // SQLite calls most failures of a full disk "disk I/O error".
+    const bool full = troubleOf(database_.get()) == SaveTrouble::DiskFull;
+    const std::string message =
+        fmt::format("{}: {}", path_.string(), full ? "the disk is full" : sqlite3_errmsg(database_.get()));
     switch (sqlite3_errcode(database_.get())) {
         case SQLITE_FULL:
         case SQLITE_IOERR:

@@ -13,6 +13,14 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+// A commit that the disk refused, and why.
+class SaveRefused : public Error {
+public:
+    explicit SaveRefused(SaveFailure refusal) : Error(refusal.message), failure(std::move(refusal)) {}
+
+    SaveFailure failure;
+};
+
 class SaveFile {
 public:
     // Takes the folder's lock, and touches nothing else yet. Throws `SaveInUse` when another copy has it.
@@ -21,7 +29,8 @@ public:
 
     // Opens and reads the save. One that is damaged is moved aside, and an empty one takes its place.
     SettingValues load();
-    // One transaction: each of `keys` gets its value in `values`, or is deleted when it has none there.
+    // One transaction: each of `keys` gets its value in `values`, or is deleted when it has none there. Throws
+    // `SaveRefused`.
     void write(const std::set<std::string>& keys, const SettingValues& values);
 
 private:

@@ -57,15 +57,25 @@ void Settings::deleteAll() {
 bool Settings::commit() {
     try {
         if (file_ && !changed_.empty()) file_->write(changed_, values_);
+    } catch (const SaveRefused& refused) {
+        return refuse(refused.failure);
     } catch (const Error& error) {
-        // Once per spell of failures: in a battle the game commits many times a second.
-        if (!std::exchange(failing_, true))
-            logError("The game could not be saved, and will try again: {}", error.what());
-        return false;
+        return refuse({.message = error.what()});
     }
     changed_.clear();
-    failing_ = false;
+    if (std::exchange(failing_, std::nullopt)) onFailureChanged();
     return true;
+}
+
+bool Settings::refuse(SaveFailure failure) {
+    const bool began = !failing_;
+    failing_ = std::move(failure);
+    // Once per spell of failures: in a battle the game commits many times a second.
+    if (began) {
+        logError("The game could not be saved, and will try again: {}", failing_->message);
+        onFailureChanged();
+    }
+    return false;
 }
 
 Settings& settings() {

@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "engine/base/delegate.h"
 #include "engine/base/error.h"
 
 namespace engine {
@@ -25,6 +27,19 @@ using SettingValues = std::map<std::string, SettingValue, std::less<>>;
 class SaveInUse : public Error {
 public:
     using Error::Error;
+};
+
+// Why the disk refuses the save, as far as the player can do something about it.
+enum class SaveTrouble {
+    DiskFull,
+    FolderNotWritable,
+    Other,
+};
+
+struct SaveFailure {
+    SaveTrouble kind = SaveTrouble::Other;
+    // The file and the system's reason, in English.
+    std::string message;
 };
 
 class Settings {
@@ -54,13 +69,19 @@ public:
     bool commit();
     bool hasUncommittedChanges() const { return !changed_.empty(); }
 
+    // From the first commit that the disk refuses until one succeeds: the reason of the latest.
+    const std::optional<SaveFailure>& failure() const { return failing_; }
+    // Called as commits begin to fail, and as one succeeds again; not at every failure in between.
+    Event<> onFailureChanged;
+
 private:
     void set(std::string_view key, SettingValue value);
+    bool refuse(SaveFailure failure);
 
     SettingValues values_;
     std::set<std::string> changed_;
     std::unique_ptr<SaveFile> file_;
-    bool failing_ = false;
+    std::optional<SaveFailure> failing_;
 };
 
 Settings& settings();
