@@ -8,6 +8,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/random.h"
 #include "engine/platform/device.h"
+#include "ui/framework/save_notice.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void InitManager::awake() {
     // Numbers read and print as in "en-US", whatever the device's language.
     std::locale::global(std::locale::classic());
     global<Log>().enabled = AppConfig::Instance().isShowDebug();
+    SaveNotice::follow();
     UpdateAA::Instance().init([] { SceneManager::Instance().SceneLoad(kMainScene); });
 }
 

@@ -8,11 +8,23 @@
 namespace game::PrefsOperator {
 namespace {
 
+// A commit that the disk refused is tried again this often, even if the game writes nothing meanwhile: the player
+// may have made room, and until a commit succeeds the game says that it can't save.
+constexpr float kRetrySeconds = 5;
+
 struct CommitState {
     int autoSaveIntervalTime = 60;
     bool _bPrefsSaveWaiting = false;
     bool _isRegisterEnd = false;
+    bool retrying = false;
 };
+
+Task<> retryUntilSaved() {
+    do {
+        co_await waitRealSeconds(kRetrySeconds);
+    } while (!settings().commit());
+    global<CommitState>().retrying = false;
+}
 
 Task<> commitAtEndOfFrame() {
     co_await endOfFrame();
@@ -115,7 +127,8 @@ void DeleteAll() {
 }
 
 void Save() {
-    settings().commit();
+    if (!settings().commit() && !std::exchange(global<CommitState>().retrying, true))
+        AppUtil::startRoutine(retryUntilSaved());
 }
 
 void PrefsSave() {

@@ -52,7 +52,7 @@ bool IsHave(std::string_view key);
 void DelKey(std::string_view key);
 void DeleteAll();
 
-// Commits now.
+// Commits now. If the disk refuses, it tries again every few seconds until a commit succeeds.
 void Save();
 // Commits at the end of this frame.
 void PrefsSave();

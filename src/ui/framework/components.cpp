@@ -5,6 +5,7 @@
 #include "ui/framework/bottom_obj.h"
 #include "ui/framework/cameras.h"
 #include "ui/framework/particle_obj.h"
+#include "ui/framework/save_notice.h"
 #include "ui/framework/ui_bottom.h"
 #include "ui/framework/ui_loading.h"
 #include "ui/framework/ui_mask.h"
@@ -21,7 +22,7 @@ namespace game {
 
 void registerFrameworkComponents() {
     registerComponents<UIBase, UILoading, UITop, UIBottom, UIMask, UITips>();
-    registerComponents<bottomObj, bgScroll, bgScrollObj, particleObj, Camera3DScale, rtCamera>();
+    registerComponents<bottomObj, bgScroll, bgScrollObj, particleObj, Camera3DScale, rtCamera, SaveNotice>();
     registerComponents<HorizontalList, VerticalList, GridList, ScrollLoopController, ScrollCell>();
     registerComponents<objTouch, dragPlugin, CustomScrollRect, clickOver, clickOverObj, maskClickRect>();
 }
