@@ -85,7 +85,15 @@ const SettingValues kFullSave = {
 
 TEST_F(ModelsTest, EveryFieldSurvivesARelaunchExactlyAsWritten) {
     for (const auto& [key, value] : kFullSave) {
-        std::visit([&key = key](const auto& plain) { PrefsOperator::Set(key, plain); }, value);
+        std::visit(
+            [&key = key]<class T>(const T& plain) {
+                // As the save holds it: the store's integers have no kind of their own.
+                if constexpr (std::is_same_v<T, std::int64_t>)
+                    settings().setInt64(key, plain);
+                else
+                    PrefsOperator::Set(key, plain);
+            },
+            value);
     }
     relaunch();
     EXPECT_EQ(DB::Thinking().returnHeroStr("lv"), "102:1|101:3");

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <csignal>
 
 #include "engine/base/random.h"
@@ -70,6 +72,50 @@ TEST_F(SettingsTest, CommittedValuesKeepTheirKindAcrossARelaunch) {
     settings().commit();
     relaunch();
     EXPECT_TRUE(settings().values().empty());
+}
+
+// Whatever integer the save holds, whichever alternative of the value holds it.
+std::optional<std::int64_t> integerOf(const SettingValue& value) {
+    return std::visit(
+        []<class T>(const T& held) -> std::optional<std::int64_t> {
+            if constexpr (std::is_integral_v<T>)
+                return held;
+            else
+                return std::nullopt;
+        },
+        value);
+}
+
+// As another copy of the game, of this version or a later one, leaves it in the file.
+void storeInteger(const std::filesystem::path& file, std::string_view key, std::int64_t value) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    const std::string sql = fmt::format("INSERT OR REPLACE INTO settings VALUES ('{}', {})", key, value);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+}
+
+TEST_F(SettingsTest, IntegersKeepAll64BitsAcrossARelaunch) {
+    constexpr std::int64_t kBeyond32Bits = 5'000'000'000;
+    settings().setInt("small", 1);
+    settings().commit();
+    restart();
+    for (const std::int64_t value : {kBeyond32Bits, -kBeyond32Bits, INT64_MAX, INT64_MIN}) {
+        storeInteger(folder.path() / "save.db", "found", value);
+        settings().open(folder.path());
+        EXPECT_EQ(integerOf(settings().values().at("found")), value);
+        EXPECT_EQ(settings().getInt64("found"), value);
+        // Not a part of it, which would pass for a real count.
+        EXPECT_EQ(settings().getInt("found", -1), -1);
+        restart();
+    }
+
+    settings().open(folder.path());
+    settings().setInt64("written", kBeyond32Bits);
+    settings().commit();
+    relaunch();
+    EXPECT_EQ(settings().getInt64("written"), kBeyond32Bits);
+    EXPECT_EQ(settings().getInt("small"), 1);
 }
 
 TEST_F(SettingsTest, ADamagedSaveIsMovedAsideAndNeverOverwritten) {

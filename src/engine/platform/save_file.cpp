@@ -28,7 +28,7 @@ std::string columnText(sqlite3_stmt* row, int column) {
 
 SettingValue columnValue(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+        case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(row, column));
         case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
         // SQLite stores NaN as null.
         case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();
@@ -36,8 +36,8 @@ SettingValue columnValue(sqlite3_stmt* row, int column) {
     }
 }
 
-void bindValue(sqlite3_stmt* statement, int position, int value) {
-    sqlite3_bind_int(statement, position, value);
+void bindValue(sqlite3_stmt* statement, int position, std::int64_t value) {
+    sqlite3_bind_int64(statement, position, value);
 }
 
 void bindValue(sqlite3_stmt* statement, int position, float value) {
