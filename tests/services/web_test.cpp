@@ -49,9 +49,19 @@ protected:
 };
 
 TEST_F(TimeRequestTest, TheAnswerSetsTheClockUnlessTheDevicesIsPreferred) {
-    server.answer(kPath, "1800000000\n");
-    EXPECT_EQ(ask(), webRequestState::succ);
-    EXPECT_EQ(clock(), 1'800'000'000);
+    // From now past 2038, when the seconds outgrow 32 bits, to the calendar's last second.
+    const std::pair<const char*, std::int64_t> answers[] = {
+        {"1800000000\n", 1'800'000'000},
+        {"2147483648", 2'147'483'648},
+        {"2214201600", DateTime(2040, 3, 1, 8).unixSeconds()},
+        {"4294967296", 4'294'967'296},
+        {"253402300799", DateTime(9999, 12, 31, 23, 59, 59).unixSeconds()},
+    };
+    for (const auto& [answer, seconds] : answers) {
+        server.answer(kPath, answer);
+        EXPECT_EQ(ask(), webRequestState::succ) << answer;
+        EXPECT_EQ(clock(), seconds);
+    }
     EXPECT_EQ(server.requests().at(0).headers.at("Content-Type"), "application/json;charset=utf-8");
 
     DB::setIsUseLocalTime(1);
@@ -72,7 +82,8 @@ TEST_F(TimeRequestTest, TheClockAsksUntilItIsAnswered) {
 
 TEST_F(TimeRequestTest, GarbageAnErrorStatusAndSilenceFailAndLeaveTheClock) {
     const std::int64_t before = clock();
-    for (const char* garbage : {"<html>", "", "0", "-5", "4000000000"}) {
+    // The year 10000 is past the calendar, and the last is past 64 bits.
+    for (const char* garbage : {"<html>", "", "0", "-5", "1e9", "253402300800", "99999999999999999999"}) {
         server.answer(kPath, garbage);
         EXPECT_EQ(ask(), webRequestState::fail) << garbage;
         EXPECT_THAT(errors.take(), SizeIs(1));

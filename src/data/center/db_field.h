@@ -41,9 +41,19 @@ struct JsonText {
     bool operator==(const JsonText&) const = default;
 };
 
-using StoredValue = std::variant<int, std::int64_t, float, double, bool, std::string, JsonText>;
+// A whole number of 64 bits that is kept as the store's integer, as an int is, and not as text as a long is. A field
+// that was once an int, such as a moment in Unix seconds, keeps the form that players' saves have, past 2038.
+struct StoreInteger {
+    std::int64_t value = 0;
+
+    engine::Json toJson() const;
+    void fromJson(const engine::Json& json);
+    bool operator==(const StoreInteger&) const = default;
+};
+
+using StoredValue = std::variant<int, std::int64_t, float, double, bool, std::string, JsonText, StoreInteger>;
 // In the order of the alternatives of `StoredValue`.
-enum class StoredKind { Int, Long, Float, Double, Bool, String, Json };
+enum class StoredKind { Int, Long, Float, Double, Bool, String, Json, Integer };
 
 engine::Json asJson(const StoredValue& value);
 

@@ -19,7 +19,7 @@ namespace game {
 template <class T>
 StoredValue toStored(const T& value) {
     if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::int64_t> || std::is_floating_point_v<T> ||
-                  std::is_same_v<T, bool> || std::is_same_v<T, std::string>)
+                  std::is_same_v<T, bool> || std::is_same_v<T, std::string> || std::is_same_v<T, StoreInteger>)
         return value;
     else
         return JsonText{engine::toJsonText(value)};

@@ -30,6 +30,7 @@ struct Writer {
     void operator()(bool value) const { SetBool(key, value); }
     void operator()(const std::string& value) const { SetString(key, value); }
     void operator()(const JsonText& value) const { SetString(key, value.text); }
+    void operator()(StoreInteger value) const { SetInt64(key, value.value); }
 };
 
 }  // namespace
@@ -51,6 +52,7 @@ std::optional<StoredValue> Get(std::string_view key, StoredKind kind) {
         case StoredKind::Bool: return GetBool(key);
         case StoredKind::String: return GetString(key);
         case StoredKind::Json: break;
+        case StoredKind::Integer: return StoreInteger{GetInt64(key)};
     }
     std::string text = trim(GetString(key));
     if (text.empty() || text == "null") return std::nullopt;
@@ -59,6 +61,11 @@ std::optional<StoredValue> Get(std::string_view key, StoredKind kind) {
 
 void SetInt(std::string_view key, int value) {
     settings().setInt(key, value);
+    PrefsSave();
+}
+
+void SetInt64(std::string_view key, std::int64_t value) {
+    settings().setInt64(key, value);
     PrefsSave();
 }
 
@@ -82,6 +89,10 @@ void SetObject(std::string_view key, const Json& json) {
 
 int GetInt(std::string_view key, int fallback) {
     return settings().getInt(key, fallback);
+}
+
+std::int64_t GetInt64(std::string_view key, std::int64_t fallback) {
+    return settings().getInt64(key, fallback);
 }
 
 float GetFloat(std::string_view key, float fallback) {
