@@ -272,7 +272,7 @@ void home(Playthrough& play, Arguments& args) {
 
 void set(Playthrough& play, Arguments& args) {
     const std::string& what = args.word();
-    setSavedValue(play, what, parseInt(args.word()));
+    setSavedValue(play, what, parseLong(args.word()));
 }
 
 void lineup(Playthrough& play, Arguments& args) {
@@ -291,7 +291,7 @@ void task(Playthrough& play, Arguments& args) {
 void checkAmount(const std::string& what, Decimal amount, std::string_view wanted) {
     const bool above = wanted.starts_with('>');
     const bool below = wanted.starts_with('<');
-    const Decimal bound = parseInt(wanted.substr(above || below ? 1 : 0));
+    const Decimal bound = parseLong(wanted.substr(above || below ? 1 : 0));
     if (above ? amount > bound : below ? amount < bound : amount == bound) return;
     fail("{} is {}, not {}", what, amount.toString(), wanted);
 }
@@ -366,6 +366,7 @@ constexpr Command kCommands[] = {
     {"lazybot", bot<Bot::Effort::Lazy>},
     {"monkey", monkey},
     {"scene", [](Playthrough& play, Arguments& args) { play.setScene(args.word()); }},
+    {"date", [](Playthrough& play, Arguments& args) { play.setDate(DateTime::parse(args.word())); }},
     {"size", [](Playthrough& play, Arguments& args) { play.setSize(args.word()); }},
     {"language", [](Playthrough& play, Arguments& args) { play.setLanguage(args.word()); }},
     {"timescale", timescale},

@@ -55,6 +55,11 @@ void Playthrough::setScene(std::string scene) {
     options_.scene = std::move(scene);
 }
 
+void Playthrough::setDate(DateTime date) {
+    close();
+    options_.date = date;
+}
+
 void Playthrough::setSize(std::string size) {
     options_.size = std::move(size);
     if (host_) applySize();

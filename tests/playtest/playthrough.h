@@ -49,6 +49,8 @@ public:
 
     // Closes the game as a player does; it starts again that much later.
     void close(double secondsAway = 0);
+    // Closes the game; the next launch finds the device's clock at `date`.
+    void setDate(engine::DateTime date);
     void setScene(std::string scene);
     // "WIDTHxHEIGHT".
     void setSize(std::string size);

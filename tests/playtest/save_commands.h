@@ -26,7 +26,7 @@ void reportTaskProgress(Playthrough& play, std::string_view kind, int count, std
 // `what` is a material's id, "hero" and an id for that hero's level, or one of chapter, round, level, chestLevel and
 // passLevel.
 engine::Decimal savedValue(Playthrough& play, std::string_view what);
-void setSavedValue(Playthrough& play, std::string_view what, int value);
+void setSavedValue(Playthrough& play, std::string_view what, std::int64_t value);
 
 // The heroes must be owned.
 void setLineup(Playthrough& play, const std::vector<int>& heroes);
