@@ -27,6 +27,11 @@ webRequestState stateOf(const HttpTransfer& transfer) {
     return webRequestState::fail;
 }
 
+// Why the request gave up on its answer although the server gave one, as when it was too large; empty if it didn't.
+std::string reasonOf(const HttpTransfer& transfer) {
+    return transfer.error.empty() ? "" : ". " + transfer.error;
+}
+
 Task<> sendAndReport(HttpRequest request, webTools::Callback act) {
     const std::shared_ptr<HttpTransfer> transfer = co_await fetch(std::move(request));
     act(stateOf(*transfer));
@@ -79,7 +84,7 @@ webRequestState webTools::requestAction(const std::string& requestType, webReque
     static const std::int64_t latest = DateTime(9999, 12, 31, 23, 59, 59).unixSeconds();
     const std::int64_t serverTime = tryParseLong(webRequest.body).value_or(0);
     if (serverTime <= 0 || serverTime > latest) {
-        logError("The server's answer is no time: \"{:.80}\"", webRequest.body);
+        logError("The server's answer is no time: \"{:.80}\"{}", webRequest.body, reasonOf(webRequest));
         return webRequestState::fail;
     }
     TimeThread::Instance().crr_Time = DB::isUseLocalTime() ? Tools::GetNowTime() : serverTime;

@@ -17,7 +17,9 @@
 namespace game {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -95,6 +97,20 @@ TEST_F(TimeRequestTest, GarbageAnErrorStatusAndSilenceFailAndLeaveTheClock) {
     EXPECT_EQ(clock(), before);
 }
 
+// Far more than any buffers between the two ends hold, so that what was read shows in what was sent.
+constexpr std::size_t kFlood = 64 << 20;
+constexpr std::size_t kReadAtMost = 16 << 20;
+
+TEST_F(TimeRequestTest, AnAnswerWithoutEndIsCutOffAsTooLarge) {
+    const std::int64_t before = clock();
+    server.flood(kPath, kFlood);
+    EXPECT_EQ(ask(), webRequestState::fail);
+    EXPECT_THAT(errors.take(), ElementsAre(AllOf(HasSubstr("The server's answer is no time: \"\""),
+                                                 HasSubstr("too large: over 65536 bytes"))));
+    EXPECT_LT(server.flooded(), kReadAtMost);
+    EXPECT_EQ(clock(), before);
+}
+
 TEST_F(WebTest, PostPutAndDeleteReportTheirOutcome) {
     server.answer("/thing", "");
     webTools& web = webTools::Instance();
@@ -141,9 +157,12 @@ protected:
         return Json::object({{"Encrypt", 1}, {"data", base64Encode(aesEcbEncrypt(answer, AES::AESKey()))}}).dump();
     }
 
-    // Runs the step; gives whether it started the content update.
+    // Runs the step against that answer; gives whether it started the content update.
     bool check(const std::string& answer, int status = 200) {
         server.answer("/tuning", answer, status);
+        return check();
+    }
+    bool check() {
         StepRoutine step = RemoteFixValue::getRemoteFixData(LoadStepWatch());
         pump([&] { return !step.advance(); });
 
@@ -203,6 +222,13 @@ TEST_F(TuningRequestTest, AFailureOrAnotherVersionIsReportedAndUpdatesOnlyForDev
             lastEvent("Check_Patch").dump(),
             R"({"Success":true,"Result_Info":"Success","Local_Version":"-1","Remote_Version":"-1","Download_Size":0})");
     }
+}
+
+TEST_F(TuningRequestTest, AnAnswerWithoutEndIsCutOffAsTooLarge) {
+    server.flood("/tuning", kFlood);
+    EXPECT_FALSE(check());
+    EXPECT_LT(server.flooded(), kReadAtMost);
+    EXPECT_EQ(lastEvent("Check_Patch").at("Result_Info").asString(), "DataProcessingError");
 }
 
 TEST_F(TuningRequestTest, StartUpGoesOnAfterFiveSilentSecondsAndAtOnceWhenOffline) {
