@@ -1,6 +1,6 @@
 #!/bin/sh
-# A save that the player has no right to read is not damaged: the game and the playtest driver both stop, name the file
-# and the reason, and leave the folder as it was. The superuser may read anything, so it plays as nobody.
+# A save that the player has no right to read or to write is not damaged: the game and the playtest driver both stop,
+# name the file and the reason, and leave the folder as it was. The superuser may do anything, so it plays as nobody.
 # Usage: unreadable_save.sh PLAYTEST BRAMBLEGATE
 set -eu
 playtest=$1
@@ -12,19 +12,19 @@ save=$scratch/save
 printf 'home 3\nreport\n' | "$playtest" --save-dir "$save" - | sed 's/^seconds=[^ ]* //' >"$scratch/before"
 grep -q "chapter=3" "$scratch/before"
 
-chmod 000 "$save/save.db"
 as=""
 if [ "$(id -u)" = 0 ]; then
     chown -R nobody "$scratch"
     as="setpriv --reuid=65534 --regid=65534 --clear-groups"
 fi
 listing() { ls -l --time-style=+ "$save"; }
-listing >"$scratch/listing"
 
-# Runs PROGRAM [ARGUMENT...] on the save, which must stop it and nothing else.
+# Runs PROGRAM [ARGUMENT...] on the save, which must stop it with REASON and change nothing.
 check() {
-    program=$1
-    shift
+    reason=$1
+    program=$2
+    shift 2
+    listing >"$scratch/listing"
     status=0
     output=$(echo report | SDL_VIDEODRIVER=offscreen timeout 20 $as "$program" --save-dir "$save" "$@" 2>&1) ||
         status=$?
@@ -33,8 +33,8 @@ check() {
         echo "$output"
         exit 1
     fi
-    if ! echo "$output" | grep -q "$save/save.db: unable to open database file (Permission denied)"; then
-        echo "$program didn't say which file it couldn't open, and why:"
+    if ! echo "$output" | grep -qF "$save/save.db: $reason"; then
+        echo "$program didn't say that $save/save.db: $reason"
         echo "$output"
         exit 1
     fi
@@ -44,9 +44,15 @@ check() {
         exit 1
     fi
 }
-check "$game"
-echo "$output" | grep -q "^Bramblegate cannot run: "
-check "$playtest" -
 
-chmod 600 "$save/save.db"
+for mode in 000 444; do
+    chmod $mode "$save/save.db"
+    reason="unable to open database file (Permission denied)"
+    [ $mode = 444 ] && reason="it may be read, but not written"
+    check "$reason" "$game"
+    echo "$output" | grep -q "^Bramblegate cannot run: the save cannot be opened"
+    check "$reason" "$playtest" -
+done
+
+chmod 644 "$save/save.db"
 echo report | $as "$playtest" --save-dir "$save" - | sed 's/^seconds=[^ ]* //' | cmp - "$scratch/before"

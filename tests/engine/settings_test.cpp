@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -115,11 +116,15 @@ TEST_F(SettingsTest, ADamagedSaveIsMovedAsideAndNeverOverwritten) {
 std::map<std::string, std::string> contentsOf(const TempFolder& folder) {
     std::map<std::string, std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        const std::string name = entry.path().filename();
-        const std::string bytes = entry.is_directory() ? "" : folder.read(name);
-        found[name] = entry.is_directory()
-                          ? "a folder"
-                          : fmt::format("{} bytes, {:x}", bytes.size(), std::hash<std::string>()(bytes));
+        std::string& seen = found[entry.path().filename()];
+        if (entry.is_directory()) {
+            seen = "a folder";
+            continue;
+        }
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        seen = file ? fmt::format("{} bytes, {:x}", bytes.size(), std::hash<std::string>()(bytes))
+                    : fmt::format("{} bytes, unreadable", entry.file_size());
     }
     return found;
 }
@@ -153,11 +158,14 @@ TEST_F(SettingsTest, ASaveThatCannotBeOpenedStopsTheLaunchAndIsLeftAsItIs) {
          },
          "Is a directory"},
     };
-    // The superuser may read anything; the script beside the desktop's tests tries it as somebody else.
-    if (geteuid() != 0)
-        obstacles.push_back({"no right to read it", [&] { fs::permissions(save, fs::perms::none); },
-                             [&] { fs::permissions(save, fs::perms::owner_read | fs::perms::owner_write); },
-                             "Permission denied"});
+    // The superuser may read and write anything; the script beside the desktop's tests tries these as somebody else.
+    if (geteuid() != 0) {
+        const auto allow = [&save](fs::perms rights) { return [&save, rights] { fs::permissions(save, rights); }; };
+        const fs::perms usual = fs::perms::owner_read | fs::perms::owner_write;
+        obstacles.push_back({"no right to read it", allow(fs::perms::none), allow(usual), "Permission denied"});
+        obstacles.push_back(
+            {"no right to write it", allow(fs::perms::owner_read), allow(usual), "it may be read, but not written"});
+    }
 
     for (const Obstacle& obstacle : obstacles) {
         SCOPED_TRACE(obstacle.what);

@@ -106,6 +106,9 @@ SettingValues SaveFile::openAndRead() {
     const int opened = sqlite3_open(path_.c_str(), &database);
     database_.reset(database);
     if (opened != SQLITE_OK) failWithDatabaseError();
+    // Where it may not write, SQLite opens the save for reading alone, and every commit would fail.
+    if (sqlite3_db_readonly(database, "main") == 1)
+        throw SaveUnavailable(fmt::format("{}: it may be read, but not written", path_.string()));
 
     // Closing would otherwise fold the log into a file that may turn out to be damaged.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
