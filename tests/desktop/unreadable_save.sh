@@ -16,6 +16,11 @@ as=""
 if [ "$(id -u)" = 0 ]; then
     chown -R nobody "$scratch"
     as="setpriv --reuid=65534 --regid=65534 --clear-groups"
+    # In a checkout that only its owner may enter, nobody can't start the game at all.
+    if ! echo report | $as "$playtest" --save-dir "$scratch/probe" - >/dev/null 2>&1; then
+        echo "nobody can't play the game from this checkout"
+        exit 77
+    fi
 fi
 listing() { ls -l --time-style=+ "$save"; }
 
