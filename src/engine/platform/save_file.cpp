@@ -15,7 +15,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The disk or another program got in the way. That says nothing against the save, which must stay where it is.
+// SQLite found the save corrupt. Nothing can be read of it, so it is kept aside as it is, for whoever may mend it.
+class SaveDamaged : public Error {
+public:
+    using Error::Error;
+};
+
+// The disk, the system's rights or another program got in the way. That says nothing against the save, which must
+// stay where it is.
 class SaveUnavailable : public Error {
 public:
     using Error::Error;
@@ -80,13 +87,17 @@ SaveFile::~SaveFile() {
 SettingValues SaveFile::load() {
     try {
         return openAndRead();
-    } catch (const SaveUnavailable&) {
-        throw;
-    } catch (const Error& damage) {
+    } catch (const SaveDamaged& damage) {
         close();
+        damagedSaveKeptAt_ = moveAside();
         fmt::print(stderr, "The save could not be opened ({}).\nIt was moved to {} and a new one begun.\n",
-                   damage.what(), moveAside().string());
+                   damage.what(), damagedSaveKeptAt_.string());
         return openAndRead();
+    } catch (const SaveUnavailable& obstacle) {
+        // SQLite's own words for a file that it can't open don't say why.
+        const int cause = sqlite3_system_errno(database_.get());
+        fail("the save cannot be opened, and is left as it is: {}{}", obstacle.what(),
+             cause == 0 ? std::string() : fmt::format(" ({})", std::strerror(cause)));
     }
 }
 
@@ -95,6 +106,9 @@ SettingValues SaveFile::openAndRead() {
     const int opened = sqlite3_open(path_.c_str(), &database);
     database_.reset(database);
     if (opened != SQLITE_OK) failWithDatabaseError();
+    // Where it may not write, SQLite opens the save for reading alone, and every commit would fail.
+    if (sqlite3_db_readonly(database, "main") == 1)
+        throw SaveUnavailable(fmt::format("{}: it may be read, but not written", path_.string()));
 
     // Closing would otherwise fold the log into a file that may turn out to be damaged.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -112,7 +126,7 @@ SettingValues SaveFile::openAndRead() {
 SettingValues SaveFile::readAll() {
     const Statement check = prepare("SELECT quick_check, (SELECT count(*) FROM sqlite_schema) FROM pragma_quick_check");
     if (sqlite3_step(check.get()) != SQLITE_ROW) failWithDatabaseError();
-    if (columnText(check.get(), 0) != "ok") fail("{} is damaged", path_.string());
+    if (columnText(check.get(), 0) != "ok") throw SaveDamaged(fmt::format("{} is damaged", path_.string()));
     if (sqlite3_column_int(check.get(), 1) == 0) return {};
 
     SettingValues values;
@@ -179,14 +193,11 @@ SaveFile::Statement SaveFile::prepare(const char* sql) {
 
 void SaveFile::failWithDatabaseError() const {
     const std::string message = fmt::format("{}: {}", path_.string(), sqlite3_errmsg(database_.get()));
-    switch (sqlite3_errcode(database_.get())) {
-        case SQLITE_FULL:
-        case SQLITE_IOERR:
-        case SQLITE_NOMEM:
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_READONLY: throw SaveUnavailable(message);
-        default: throw Error(message);
+    // Only what SQLite calls corrupt is damage. A save that can't be opened, read or written now may well be whole.
+    switch (sqlite3_errcode(database_.get()) & 0xFF) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: throw SaveDamaged(message);
+        default: throw SaveUnavailable(message);
     }
 }
 

@@ -19,8 +19,11 @@ public:
     explicit SaveFile(const std::filesystem::path& folder);
     ~SaveFile();
 
-    // Opens and reads the save. One that is damaged is moved aside, and an empty one takes its place.
+    // Opens and reads the save. One that SQLite finds damaged is moved aside, and an empty one takes its place. One
+    // that can't be opened or read for another reason throws, and stays as it is.
     SettingValues load();
+    // Where `load` moved a damaged save; empty if it didn't.
+    const std::filesystem::path& damagedSaveKeptAt() const { return damagedSaveKeptAt_; }
     // One transaction: each of `keys` gets its value in `values`, or is deleted when it has none there.
     void write(const std::set<std::string>& keys, const SettingValues& values);
 
@@ -41,6 +44,7 @@ private:
     [[noreturn]] void failWithDatabaseError() const;
 
     std::filesystem::path path_;
+    std::filesystem::path damagedSaveKeptAt_;
     int lock_ = -1;
     std::unique_ptr<sqlite3, Close> database_;
     Statement put_;

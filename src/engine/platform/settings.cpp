@@ -24,6 +24,7 @@ Settings::~Settings() = default;
 void Settings::open(const std::filesystem::path& folder) {
     auto file = std::make_unique<SaveFile>(folder);
     values_ = file->load();
+    damagedSaveKeptAt_ = file->damagedSaveKeptAt();
     changed_.clear();
     file_ = std::move(file);
 }

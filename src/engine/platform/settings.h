@@ -34,9 +34,12 @@ public:
     ~Settings();
 
     // Replaces the store's contents with the save in `folder`, which is made if need be, and holds that
-    // save until the end of the run. Until then the store lives in memory only. A save that cannot be
-    // read is moved aside and a new one begun. Throws `SaveInUse`, or `Error` if the folder is unusable.
+    // save until the end of the run. Until then the store lives in memory only. A save that SQLite finds
+    // damaged is moved aside and a new one begun. Throws `SaveInUse`, or `Error` if the folder is unusable
+    // or the save can't be reached; that leaves the save as it is.
     void open(const std::filesystem::path& folder);
+    // Where `open` put the damaged save that it found, so that the player can be told; empty if it found none.
+    const std::filesystem::path& damagedSaveKeptAt() const { return damagedSaveKeptAt_; }
 
     // A key that is missing, or holds another kind, gives the fallback; so does an integer beyond an int's range,
     // rather than a part of it.
@@ -65,6 +68,7 @@ private:
     SettingValues values_;
     std::set<std::string> changed_;
     std::unique_ptr<SaveFile> file_;
+    std::filesystem::path damagedSaveKeptAt_;
     bool failing_ = false;
 };
 
