@@ -275,6 +275,18 @@ void set(Playthrough& play, Arguments& args) {
     setSavedValue(play, what, parseLong(args.word()));
 }
 
+void edit(Playthrough& play, Arguments& args) {
+    const std::string& key = args.word();
+    const std::string& path = args.word();
+    editSave(play, key, path, args.word());
+}
+
+// Ordinary play logs no error, so one that a script brings about on purpose, with a damaged save say, is named.
+void logged(Playthrough& play, Arguments& args) {
+    const std::string text = args.rest();
+    if (play.expectErrors(text) == 0) fail("no error with \"{}\" was logged", text);
+}
+
 void lineup(Playthrough& play, Arguments& args) {
     std::vector<int> heroes;
     while (!args.empty()) heroes.push_back(parseInt(args.word()));
@@ -374,6 +386,7 @@ constexpr Command kCommands[] = {
     {"ready", [](Playthrough& play, Arguments&) { waitUntilReady(play); }},
     {"give", [](Playthrough& play, Arguments& args) { give(play, args.word()); }},
     {"set", set},
+    {"edit", edit},
     {"muster", muster},
     {"round", jumpToRound},
     {"lineup", lineup},
@@ -382,6 +395,7 @@ constexpr Command kCommands[] = {
     {"note", [](Playthrough& play, Arguments&) { noteHoldings(play); }},
     {"gained", gained},
     {"hears", hears},
+    {"logged", logged},
     {"report", report},
     {"census", census},
 };

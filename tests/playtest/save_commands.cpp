@@ -11,7 +11,10 @@
 #include "core/time_thread.h"
 #include "data/common_tools.h"
 #include "data/db.h"
+#include "engine/base/json.h"
 #include "engine/base/parse.h"
+#include "engine/base/strings.h"
+#include "engine/platform/settings.h"
 #include "engine/scene/world.h"
 #include "playtest/playthrough.h"
 #include "ui/meta/loading/login_manager.h"
@@ -138,6 +141,22 @@ void setSavedValue(Playthrough& play, std::string_view what, std::int64_t value)
     } else {
         savedNumber(what).set(value);
     }
+}
+
+void editSave(Playthrough& play, std::string_view key, std::string_view path, std::string_view value) {
+    play.close();
+    engine::Settings save;
+    save.open(play.saveFolder());
+    if (!save.hasKey(key)) fail("the save holds no {}", key);
+    Json json = Json::parse(save.getString(key));
+    Json* member = &json;
+    for (const std::string& name : split(path, '/')) {
+        member = member->find(name);
+        if (!member) fail("{} holds nothing at {}", key, path);
+    }
+    *member = Json::tryParse(value).value_or(Json(value));
+    save.setString(key, json.dump());
+    if (!save.commit()) fail("the save could not be written");
 }
 
 void setLineup(Playthrough& play, const std::vector<int>& heroes) {

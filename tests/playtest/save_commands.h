@@ -28,6 +28,10 @@ void reportTaskProgress(Playthrough& play, std::string_view kind, int count, std
 engine::Decimal savedValue(Playthrough& play, std::string_view what);
 void setSavedValue(Playthrough& play, std::string_view what, std::int64_t value);
 
+// Closes the game and changes one value in its save, as somebody editing the file might. `path` leads to it through
+// the JSON stored under `key`, by member names joined by "/"; `value` is JSON if it reads as that, else a text.
+void editSave(Playthrough& play, std::string_view key, std::string_view path, std::string_view value);
+
 // The heroes must be owned.
 void setLineup(Playthrough& play, const std::vector<int>& heroes);
 

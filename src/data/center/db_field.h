@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 class Json;
@@ -66,6 +67,9 @@ struct DBField {
     std::function<StoredValue()> get;
     // Takes a value of the field's kind. JSON that doesn't fit throws, and leaves the field as it was.
     std::function<void(const StoredValue&)> set;
+    // As `set`, for a value read back from the store, which may have been damaged since: in a list or a map, an entry
+    // that cannot be read costs only itself, and what was wrong with it is added to `faults` (see `salvageJson`).
+    std::function<void(const StoredValue&, std::vector<std::string>& faults)> restore;
     // Puts back the value that the model was constructed with.
     std::function<void()> reset;
 };

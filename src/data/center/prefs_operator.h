@@ -53,6 +53,13 @@ void SetObject(std::string_view key, const T& obj) {
     SetObject(key, engine::toJson(obj));
 }
 
+// Why the key's stored value can't be read for a field of that kind, or none when it can: a number or null can't be
+// where a text or JSON is due, nor a text or null where an integer or a truth value is.
+std::optional<std::string> KindFault(std::string_view key, StoredKind kind);
+// Copies the key's stored value as it is to a key of its own that nothing reads, "KEY.unreadable-N", and gives that
+// key. N is the first number whose key is free or already holds the same value.
+std::string KeepUnreadable(std::string_view key);
+
 bool IsHave(std::string_view key);
 void DelKey(std::string_view key);
 void DeleteAll();
