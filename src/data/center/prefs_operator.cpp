@@ -133,6 +133,7 @@ std::optional<std::string> KindFault(std::string_view key, StoredKind kind) {
     const bool isText = std::holds_alternative<std::string>(value);
     switch (kind) {
         case StoredKind::Int:
+        case StoredKind::Integer:
         case StoredKind::Bool:
             if (isText || std::holds_alternative<float>(value))
                 return fmt::format("{} is there where an integer is due", describe(value));
@@ -166,7 +167,7 @@ std::string KeepUnreadable(std::string_view key) {
                 else if constexpr (std::is_same_v<T, float>)
                     SetFloat(kept, held);
                 else
-                    SetInt(kept, held);
+                    SetInt64(kept, held);
             },
             value);
         return kept;
