@@ -12,6 +12,7 @@
 #include "core/time_thread.h"
 #include "data/center/data_manager.h"
 #include "data/db.h"
+#include "engine/platform/settings.h"
 #include "services/advertising_proxy.h"
 #include "services/iap_bridge.h"
 #include "services/remote_fix_value.h"
@@ -20,6 +21,7 @@
 #include "services/think_send.h"
 #include "services/web_tools.h"
 #include "ui/meta/loading/login_manager.h"
+#include "ui/meta/loading/ui_damaged_save.h"
 
 namespace game::InitLoad {
 namespace {
@@ -30,6 +32,7 @@ constexpr float kServerWaitSeconds = 5;
 struct State {
     std::string sceneName;
     bool sdkInitFinish = false;
+    bool damageTold = false;
 };
 
 // Follows the outstanding loads, from its making until none is left. Loads that start meanwhile enlarge the total.
@@ -57,6 +60,16 @@ private:
 
 void setCaption(const std::string& caption) {
     LoadManager::Instance().SetInfo(caption);
+}
+
+// Once a run, if the save was found damaged and begun anew: tells the player so. The flag turns true when the notice
+// has closed; none comes back when there is nothing to tell.
+std::shared_ptr<bool> tellOfDamagedSave() {
+    const std::filesystem::path& kept = settings().damagedSaveKeptAt();
+    if (kept.empty() || std::exchange(global<State>().damageTold, true)) return nullptr;
+    auto closed = std::make_shared<bool>(false);
+    UIManager::Instance().ShowUI(UIDamagedSave::kAddress, kept.string(), false, [closed] { *closed = true; });
+    return closed;
 }
 
 void askServerForTime(std::shared_ptr<webRequestState> isDone) {
@@ -129,6 +142,9 @@ StepRoutine InitData(LoadStepWatch watch) {
     setCaption("Loading Data...");
     if (DataManager::I().Assembles().empty()) DB::Init();
     DataManager::I().LoadLocalData();
+    // Nothing of the new game happens before the player has read why it is new. The notice's button asks the player's
+    // sound setting, so the models are made first.
+    for (const auto told = tellOfDamagedSave(); told && !*told;) co_yield 0.3f;
     co_yield 0.6f;
     if (!DB::User().HasCrossGame()) global<State>().sceneName = kGameScene;
     co_yield 1;

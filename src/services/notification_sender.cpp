@@ -1,8 +1,11 @@
 #include "services/notification_sender.h"
 
+#include <optional>
+
 #include "core/language_manager.h"
 #include "core/static_data.h"
 #include "data/db.h"
+#include "engine/base/date_time.h"
 #include "engine/platform/notifications.h"
 
 namespace game {
@@ -12,6 +15,13 @@ constexpr const char* kChannelId = "channel_id";
 
 std::string textOf(const std::string& key) {
     return LanguageManager::Instance().getValueWithKey(key).value_or("");
+}
+
+// The calendar ends with the year 9999, and on its last day a reminder may have no day left to fall on.
+std::optional<DateTime> later(DateTime from, TimeSpan span) {
+    static const DateTime last = DateTime::fromTicks(DateTime(9999, 12, 31).ticks() + TimeSpan::kTicksPerDay - 1);
+    if (last - from < span) return std::nullopt;
+    return from + span;
 }
 
 }  // namespace
@@ -39,15 +49,17 @@ void NotificationSender::pushEveryDayTime() {
     if (!DB::exists()) return;
     const StaticData& hub = StaticData::Instance();
     const DateTime now = DateTime::now();
-    DateTime time = now.date().addHours(hub.pushEveryDayTime);
-    if (time <= now) time = time.addDays(1);
-    sendAt(textOf(hub.pushEveryDayTimeShowTitle), textOf(hub.pushEveryDayTimeShowStr), time, TimeSpan::fromDays(1));
+    std::optional<DateTime> time = now.date().addHours(hub.pushEveryDayTime);
+    if (*time <= now) time = later(*time, TimeSpan::fromDays(1));
+    if (!time) return;
+    sendAt(textOf(hub.pushEveryDayTimeShowTitle), textOf(hub.pushEveryDayTimeShowStr), *time, TimeSpan::fromDays(1));
 }
 
 void NotificationSender::pushLeaveTime() {
     if (!DB::exists()) return;
     const StaticData& hub = StaticData::Instance();
-    sendAt(hub.pushLeaveTimeShowTitle, hub.pushLeaveTimeShowStr, DateTime::now().addHours(hub.pushLeaveTime));
+    const std::optional<DateTime> time = later(DateTime::now(), TimeSpan::fromHours(hub.pushLeaveTime));
+    if (time) sendAt(hub.pushLeaveTimeShowTitle, hub.pushLeaveTimeShowStr, *time);
 }
 
 void NotificationSender::sendAt(const std::string& title, const std::string& text, DateTime time, TimeSpan repeat) {

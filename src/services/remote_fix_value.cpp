@@ -44,6 +44,7 @@ StepRoutine RemoteFixValue::getRemoteFixData(LoadStepWatch watch) {
     if (transfer->succeeded()) {
         useRequestData(transfer->body);
     } else if (transfer->done()) {
+        logInfo("The tuning request failed: {}", transfer->error);
         GMTest();
         ThinkSend::Check_Patch(false, enumName(transfer->result), storedRevision(), "", 0);
     }

@@ -2,6 +2,7 @@
 
 #include "core/time_thread.h"
 #include "data/switches.h"
+#include "engine/base/date_time.h"
 #include "engine/base/parse.h"
 #include "engine/base/strings.h"
 #include "services/sdk_config.h"
@@ -24,6 +25,11 @@ webRequestState stateOf(const HttpTransfer& transfer) {
     }
     logInfo("{}", transfer.error);
     return webRequestState::fail;
+}
+
+// Why the request gave up on its answer although the server gave one, as when it was too large; empty if it didn't.
+std::string reasonOf(const HttpTransfer& transfer) {
+    return transfer.error.empty() ? "" : ". " + transfer.error;
 }
 
 Task<> sendAndReport(HttpRequest request, webTools::Callback act) {
@@ -74,9 +80,11 @@ Task<> webTools::Delete(std::string path, Callback act) {
 webRequestState webTools::requestAction(const std::string& requestType, webRequestState state,
                                         const HttpTransfer& webRequest) {
     if (requestType != kTimeRequest || state != webRequestState::succ) return state;
-    const int serverTime = tryParseInt(webRequest.body).value_or(0);
-    if (serverTime <= 0) {
-        logError("The server's answer is no time: \"{:.80}\"", webRequest.body);
+    // A moment of the calendar, which ends with the year 9999.
+    static const std::int64_t latest = DateTime(9999, 12, 31, 23, 59, 59).unixSeconds();
+    const std::int64_t serverTime = tryParseLong(webRequest.body).value_or(0);
+    if (serverTime <= 0 || serverTime > latest) {
+        logError("The server's answer is no time: \"{:.80}\"{}", webRequest.body, reasonOf(webRequest));
         return webRequestState::fail;
     }
     TimeThread::Instance().crr_Time = DB::isUseLocalTime() ? Tools::GetNowTime() : serverTime;

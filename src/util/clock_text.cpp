@@ -1,6 +1,7 @@
 #include "util/clock_text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/prelude.h"
 #include "engine/base/date_time.h"
@@ -52,16 +53,16 @@ std::string DeltaGameTimeDes(float target) {
     return IntChooseTime(toInt(DeltaGameTime(target)));
 }
 
-int GetTimeStamp() {
-    return toInt(std::nearbyint((DateTime::now() - DateTime::unixEpoch()).totalSeconds()));
+std::int64_t GetTimeStamp() {
+    return std::llrint((DateTime::now() - DateTime::unixEpoch()).totalSeconds());
 }
 
-int GetSystemTime() {
+std::int64_t GetSystemTime() {
     return GetTimeStamp();
 }
 
-int TimeToDay(int time) {
-    return time / kClockDay;
+int TimeToDay(std::int64_t time) {
+    return static_cast<int>(time / kClockDay);
 }
 
 int TimestampToDay(std::int64_t Time) {

@@ -24,9 +24,9 @@ std::string DeltaGameTimeDes(float target);
 // -- Dates
 
 // The *local* clock's reading as a Unix time, unlike `Tools::GetTimeStamp`.
-int GetTimeStamp();
-int GetSystemTime();
-int TimeToDay(int time);
+std::int64_t GetTimeStamp();
+std::int64_t GetSystemTime();
+int TimeToDay(std::int64_t time);
 
 // These read a Unix time in UTC+8, wherever the device is: the day's number, "[b]03-10 20:00", "2026-03-10 20:00" and
 // "2026-03-10 20:00:00".

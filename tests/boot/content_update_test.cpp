@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/content_packer.h"
 #include "engine/assets/content_store.h"
+#include "engine/base/log.h"
 #include "engine/platform/device.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
@@ -16,6 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 
 class ContentUpdateTest : public EngineTest {
 protected:
@@ -104,6 +106,22 @@ TEST_F(ContentUpdateTest, ABadDownloadLeavesTheInstalledContentWorkingAndIsTried
     publish(2, "two", "second");
     EXPECT_THAT(check(2), ElementsAre("/2/catalog.xml", tune));
     EXPECT_EQ(served(), "two second");
+}
+
+TEST_F(ContentUpdateTest, ADownloadIsGivenUpOnceItPassesTheSizeThatItsCatalogNames) {
+    publish(1, "one", "first");
+    check(1);
+    const std::string tune = "/2/" + publish(2, "two", "second").bundles[1].name;
+    server.flood(tune, 64 << 20);
+    std::vector<std::string> warnings;
+    global<Log>().onMessage.add([&](LogLevel level, const std::string& text) {
+        if (level == LogLevel::Warning) warnings.push_back(text);
+    });
+    check(2);
+    EXPECT_EQ(served(), "one first");
+    // Whatever the buffers between the two ends held, it is far from the whole flood.
+    EXPECT_LT(server.flooded(), 16u << 20);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("too large: over 6 bytes")));
 }
 
 TEST_F(ContentUpdateTest, AnUpdateDamagedOnDiskGivesWayToTheShippedContent) {

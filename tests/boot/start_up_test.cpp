@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "boot/asset_manager.h"
 #include "boot/scene_manager.h"
 #include "core/static_data.h"
@@ -5,6 +7,7 @@
 #include "desktop/game_host.h"
 #include "engine/platform/analytics.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
 #include "playtest/player.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
@@ -16,9 +19,10 @@ namespace {
 
 class StartUpTest : public testing::Test {
 protected:
-    void launch(const std::string& server = {}) {
+    void launch(const std::string& server = {}, const std::filesystem::path& folder = {}) {
         host.reset();
-        host.emplace(GameHost::Options{save.path(), 1, DateTime(2025, 3, 1, 12, 0, 0, DateTimeKind::Utc), server});
+        host.emplace(GameHost::Options{folder.empty() ? save.path() : folder, 1,
+                                       DateTime(2025, 3, 1, 12, 0, 0, DateTimeKind::Utc), server});
         errors.listen();
     }
 
@@ -148,6 +152,31 @@ TEST_F(StartUpTest, WhereNothingListensTheHomeWaitsAndARetrySucceedsOnceAServerA
     player().frames(2);
     EXPECT_TRUE(EventSystem::inputEnabled());
     EXPECT_EQ(server.requests().size(), 1);
+}
+
+// SQLite found the save damaged, and it was begun anew. The title waits with a notice that says where the old file is,
+// set to fit however deep its folder, and only the notice's button lets the new game begin. It is told once.
+TEST_F(StartUpTest, ADamagedSaveIsToldOfBeforeTheNewGameBegins) {
+    const std::filesystem::path folder = save.path() / "a folder with a rather long name" / "and one more below it";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "save.db") << "this is no database, just some text";
+    testing::internal::CaptureStderr();
+    launch({}, folder);
+    testing::internal::GetCapturedStderr();
+
+    const Handle<GameObject> place = player().until("UIDamagedSave/Place");
+    std::string shown = place->get<Label>()->text();
+    std::erase(shown, '\n');
+    EXPECT_EQ(shown, (folder / "save-damaged-1.db").string());
+    EXPECT_FALSE(place->get<Label>()->overflows());
+    player().wait(10);
+    EXPECT_EQ(SceneManager::Instance().nowUseScene(), SceneManager::defaultLoadSceneName);
+    EXPECT_TRUE(playtest::find("UINewLoading"));
+    player().tap("UIDamagedSave/Begin");
+    arriveIn(kGameScene);
+
+    launch({}, folder);
+    arriveIn(kGameScene);
 }
 
 }  // namespace

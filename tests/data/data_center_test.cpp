@@ -1,18 +1,24 @@
+#include <cmath>
+#include <limits>
+
 #include "core/prelude.h"
 #include "data/center/data_manager.h"
 #include "data/center/db_int.h"
 #include "data/center/field_list.h"
 #include "data/center/prefs_operator.h"
 #include "data/center/vm_base.h"
+#include "data/record.h"
 #include "engine/platform/settings.h"
 #include "support/engine_test.h"
 
 namespace game {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 enum class Mode { Day, Night };
 
@@ -49,6 +55,35 @@ struct Sample : DataModel {
     DBDictionary<Mode, int> Waves;
 };
 
+// A holding, kept as a material is: a record in a map of records, or in a list of them.
+struct Holding {
+    int id = 0;
+    Decimal count;
+    std::string tag;
+
+    void fields(auto& f) {
+        f("id", id);
+        f("count", count);
+        f("tag", tag);
+    }
+};
+
+struct Stock : DataModel {
+    void InitData() override {
+        for (const auto& [name, field] : fieldTable()) field.reset();
+    }
+    void fields(FieldList& f) override {
+        const auto local = DBValue(DBStoreType::Save, DBPutType::Local, DBMergeType::Local);
+        f("holdings", holdings, local);
+        f("shelf", shelf, local);
+        f("tags", tags, local);
+    }
+
+    OrderedMap<int, Record<Holding>> holdings;
+    std::vector<Record<Holding>> shelf;
+    std::vector<std::string> tags{"default"};
+};
+
 std::string stored(const std::string& field) {
     return settings().getString("Sample." + field, "nothing");
 }
@@ -74,9 +109,84 @@ TEST_F(DataCenterTest, OddStoredValuesCostOnlyTheirOwnField) {
     EXPECT_EQ(model.serial, 0);
     EXPECT_FALSE(model.flag);
     EXPECT_EQ(model.name, "");
-    EXPECT_THAT(model.list, ElementsAre(1));
+    EXPECT_THAT(model.list, ElementsAre(5, 0));
     EXPECT_THAT(model.slots, ElementsAre(0, 0));
     EXPECT_THAT(model.Waves.Keys(), ElementsAre(Mode::Night, Mode::Day));
+}
+
+// Each of these spoils the first entry of a map of records; the second entry is sound.
+TEST_F(DataCenterTest, AnEntryThatCannotBeReadCostsOnlyItself) {
+    Stock& stock = manager.Create<Stock>();
+    struct Case {
+        std::string_view entry;
+        std::string_view fault;
+    };
+    const Case cases[] = {
+        {R"({"id":1,"count":"lots","tag":"coin"})", "1: count: "},
+        {R"({"id":1,"count":1e30,"tag":"coin"})", "1: count: "},
+        {R"({"id":1,"count":3,"tag":7})", "1: tag: "},
+        {R"({"id":1,"count":3,"tag":null})", "1: tag: "},
+        {R"([1,3])", "1: "},
+    };
+    for (const auto& [entry, fault] : cases) {
+        SCOPED_TRACE(entry);
+        settings().deleteAll();
+        stock.InitData();
+        const std::string text = fmt::format(R"({{"1":{},"2":{{"id":2,"count":5.0,"tag":"gem"}}}})", entry);
+        settings().setString("Stock.holdings", text);
+        manager.LoadLocalData();
+
+        EXPECT_THAT(takeErrors(), ElementsAre(AllOf(StartsWith("The saved Stock.holdings cannot be read: "),
+                                                    HasSubstr(fault), HasSubstr("Stock.holdings.unreadable-1"))));
+        EXPECT_THAT(stock.holdings.keys(), ElementsAre(2));
+        EXPECT_EQ(std::tuple(stock.holdings[2]->count, stock.holdings[2]->tag), std::tuple(Decimal(5), "gem"));
+        EXPECT_EQ(settings().getString("Stock.holdings.unreadable-1"), text);
+    }
+
+    // In a list, the entry keeps its place, with the value of a new one.
+    settings().deleteAll();
+    settings().setString("Stock.shelf", R"([{"id":1,"count":2},{"id":2,"count":"lots"},{"tag":7}])");
+    settings().setString("Stock.tags", R"(["a",3,null,"d"])");
+    manager.LoadLocalData();
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(AllOf(HasSubstr("Stock.shelf cannot be read: 1: count: "), HasSubstr("; 2: ")),
+                            AllOf(HasSubstr("Stock.tags cannot be read: 1: "), HasSubstr("; 2: "))));
+    ASSERT_EQ(stock.shelf.size(), 3u);
+    EXPECT_EQ(stock.shelf[0]->count, Decimal(2));
+    EXPECT_EQ(std::tuple(stock.shelf[1]->id, stock.shelf[2]->id), std::tuple(0, 0));
+    EXPECT_THAT(stock.tags, ElementsAre("a", "", "", "d"));
+}
+
+// What cannot be read is kept, as it was stored, before anything can write the field over it.
+TEST_F(DataCenterTest, AValueThatCannotBeReadIsKeptUnderAKeyOfItsOwn) {
+    settings().setInt("Sample.name", 5);
+    settings().setFloat("Sample.list", std::numeric_limits<float>::quiet_NaN());
+    settings().setString("Sample.best", "lots");
+    settings().setString("Sample.waves", R"({"Day":)");
+    manager.LoadLocalData();
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(HasSubstr("Sample.name.unreadable-1"), HasSubstr("Sample.list.unreadable-1"),
+                            HasSubstr("Sample.best.unreadable-1"), HasSubstr("Sample.waves.unreadable-1")));
+    EXPECT_EQ(std::tuple(model.name, model.best), std::tuple("none", 3));
+    EXPECT_THAT(model.list, ElementsAre(1));
+    EXPECT_THAT(model.Waves.Keys(), IsEmpty());
+
+    // A second load keeps no second copy, and the fields are written as they now stand.
+    manager.LoadLocalData();
+    EXPECT_EQ(takeErrors().size(), 4u);
+    manager.WriteLocalDataAll();
+    EXPECT_EQ(settings().getInt("Sample.name.unreadable-1"), 5);
+    EXPECT_TRUE(std::isnan(settings().getFloat("Sample.list.unreadable-1")));
+    EXPECT_EQ(settings().getString("Sample.best.unreadable-1"), "lots");
+    EXPECT_EQ(settings().getString("Sample.waves.unreadable-1"), R"({"Day":)");
+    EXPECT_EQ(stored("name"), "none");
+    EXPECT_FALSE(settings().hasKey("Sample.name.unreadable-2"));
+
+    // Nothing reads a kept copy, and a later fault is kept beside the earlier one.
+    settings().setString("Sample.waves", R"({"Dusk":1})");
+    manager.LoadLocalData();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Sample.waves.unreadable-2")));
+    EXPECT_EQ(settings().getString("Sample.waves.unreadable-1"), R"({"Day":)");
 }
 
 TEST_F(DataCenterTest, PoliciesDecideWhatIsWrittenAndDeleted) {

@@ -85,7 +85,15 @@ const SettingValues kFullSave = {
 
 TEST_F(ModelsTest, EveryFieldSurvivesARelaunchExactlyAsWritten) {
     for (const auto& [key, value] : kFullSave) {
-        std::visit([&key = key](const auto& plain) { PrefsOperator::Set(key, plain); }, value);
+        std::visit(
+            [&key = key]<class T>(const T& plain) {
+                // As the save holds it: the store's integers have no kind of their own.
+                if constexpr (std::is_same_v<T, std::int64_t>)
+                    settings().setInt64(key, plain);
+                else
+                    PrefsOperator::Set(key, plain);
+            },
+            value);
     }
     relaunch();
     EXPECT_EQ(DB::Thinking().returnHeroStr("lv"), "102:1|101:3");
@@ -358,6 +366,26 @@ TEST_F(ModelsTest, IdleRewardsAccrueByWholeCyclesUpToTheCap) {
     settings().setString("offLineNowReward", "rubbish");
     EXPECT_EQ(accrue(), "");
     EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("offLineNowReward")));
+}
+
+// Past 2038 a moment outgrows 32 bits; at 2^32 seconds its lower half is 0, which would mean "not yet unlocked".
+TEST_F(ModelsTest, IdleRewardsCountFromAnyMomentUpToTheYear9999) {
+    const std::int64_t starts[] = {2'147'483'648, DateTime(2040, 3, 1, 8).unixSeconds(), 4'294'967'296,
+                                   DateTime(9999, 6, 1).unixSeconds()};
+    for (const std::int64_t start : starts) {
+        relaunch(start - now());
+        DB::User().setOfflineBeginTime(start);
+        relaunch(25 * kMinute);
+        EXPECT_EQ(DB::User().OfflineBeginTime(), start);
+        EXPECT_EQ(OfflineRewards::elapsedCycles(), 2) << start;
+        EXPECT_EQ(OfflineRewards::guaJiTime(), now() - start) << start;
+
+        frames(1);
+        OfflineRewards::claim();
+        EXPECT_EQ(DB::User().OfflineBeginTime(), now());
+        relaunch();
+        EXPECT_EQ(OfflineRewards::elapsedCycles(), 0) << start;
+    }
 }
 
 }  // namespace

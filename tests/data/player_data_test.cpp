@@ -107,7 +107,7 @@ void PlayerDataTest::launch(DateTime date) {
     frames(2);
 }
 
-void PlayerDataTest::relaunch(int secondsLater) {
+void PlayerDataTest::relaunch(std::int64_t secondsLater) {
     frames(1);
     const DateTime date = DateTime::fromUnixSeconds(now() + secondsLater);
     host->skipQuitNotice();

@@ -25,7 +25,7 @@ protected:
     PlayerDataTest();
 
     // Ends the frame, kills the process, and starts again after that many seconds.
-    void relaunch(int secondsLater = 0);
+    void relaunch(std::int64_t secondsLater = 0);
     // Time passes with the game running; most of it in one stride.
     void pass(int seconds);
     void frames(int count);

@@ -78,5 +78,38 @@ TEST(Json, BadInputIsAnErrorThatSaysWhere) {
     }
 }
 
+// A salvaging read leaves out, or renews, only the entries that can't be read, and says where each one was.
+TEST(Json, ASalvagedReadCostsOnlyTheEntriesThatCannotBeRead) {
+    const struct {
+        std::string_view text;
+        std::string_view fault;
+    } cases[] = {
+        {R"({"holdings":{"9":{"count":"lots"},"2":{"count":1}}})", "holdings: 9: count: "},
+        {R"({"holdings":{"nine":{"count":2},"2":{"count":1}}})", "holdings: nine: "},
+        {R"({"open":{"Autumn":[true,7,false],"Summer":[]}})", "open: Autumn: 1: "},
+    };
+    for (const auto& [text, fault] : cases) {
+        SCOPED_TRACE(text);
+        Barn barn;
+        std::vector<std::string> faults;
+        salvageJson(Json::parse(text), barn, faults);
+        ASSERT_FALSE(faults.empty());
+        EXPECT_THAT(faults.front(), testing::StartsWith(fault));
+        if (barn.open.empty()) {
+            EXPECT_EQ(toJsonText(barn.holdings), R"({"2":{"count":1.0,"version":-1.0}})");
+        } else {
+            EXPECT_EQ(toJsonText(barn.open), R"({"Autumn":[true,false,false]})");
+            EXPECT_EQ(faults.size(), 2u);
+        }
+    }
+
+    // Stricter than a plain read, a text is a text. A fault outside every list and map costs the whole value.
+    Barn barn;
+    std::vector<std::string> faults;
+    EXPECT_THAT([&] { salvageJson(Json::parse(R"({"name":7})"), barn, faults); },
+                ThrowsMessage<Error>(HasSubstr("name: expected a text")));
+    EXPECT_EQ(fromJsonText<Barn>(R"({"name":7})").name, "7");
+}
+
 }  // namespace
 }  // namespace engine

@@ -54,6 +54,30 @@ TEST_F(HttpTest, TellsAnErrorStatusFromAFailedConnection) {
     }
 }
 
+TEST_F(HttpTest, AnAnswerPastTheRequestsLimitIsGivenUpThere) {
+    constexpr std::size_t kLimit = 1000;
+    server.answer("/fits", std::string(kLimit, 'x'));
+    server.answer("/over", std::string(kLimit + 1, 'x'));
+    server.answer("/empty", "");
+    server.flood("/endless", 64 << 20);
+    const std::tuple<const char*, std::size_t, HttpResult> cases[] = {
+        {"/fits", kLimit, HttpResult::Success},
+        {"/over", kLimit, HttpResult::DataProcessingError},
+        {"/endless", kLimit, HttpResult::DataProcessingError},
+        {"/empty", 0, HttpResult::Success},
+        {"/fits", 0, HttpResult::DataProcessingError},
+    };
+    for (const auto& [path, limit, result] : cases) {
+        const auto transfer = fetch({.url = server.url(path), .maxBodySize = limit});
+        EXPECT_EQ(transfer.result, result) << path << " " << limit;
+        if (result == HttpResult::Success) continue;
+        EXPECT_EQ(transfer.error, fmt::format("The answer is too large: over {} bytes", limit)) << path;
+        EXPECT_EQ(transfer.body, "");
+    }
+    // Whatever the buffers between the two ends held, it is far from the whole flood.
+    EXPECT_LT(server.flooded(), 16u << 20);
+}
+
 TEST_F(HttpTest, AStalledOrAbandonedRequestHoldsNothingUp) {
     server.stall("/slow");
     server.answer("/quick", "yes");

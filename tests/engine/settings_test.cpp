@@ -4,7 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <csignal>
+#include <fstream>
+#include <functional>
+#include <map>
 
 #include "engine/base/random.h"
 #include "support/engine_test.h"
@@ -76,25 +81,164 @@ TEST_F(SettingsTest, CommittedValuesKeepTheirKindAcrossARelaunch) {
     EXPECT_TRUE(settings().values().empty());
 }
 
+// Whatever integer the save holds, whichever alternative of the value holds it.
+std::optional<std::int64_t> integerOf(const SettingValue& value) {
+    return std::visit(
+        []<class T>(const T& held) -> std::optional<std::int64_t> {
+            if constexpr (std::is_integral_v<T>)
+                return held;
+            else
+                return std::nullopt;
+        },
+        value);
+}
+
+// As another copy of the game, of this version or a later one, leaves it in the file.
+void storeInteger(const std::filesystem::path& file, std::string_view key, std::int64_t value) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    const std::string sql = fmt::format("INSERT OR REPLACE INTO settings VALUES ('{}', {})", key, value);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+}
+
+TEST_F(SettingsTest, IntegersKeepAll64BitsAcrossARelaunch) {
+    constexpr std::int64_t kBeyond32Bits = 5'000'000'000;
+    settings().setInt("small", 1);
+    settings().commit();
+    restart();
+    for (const std::int64_t value : {kBeyond32Bits, -kBeyond32Bits, INT64_MAX, INT64_MIN}) {
+        storeInteger(folder.path() / "save.db", "found", value);
+        settings().open(folder.path());
+        EXPECT_EQ(integerOf(settings().values().at("found")), value);
+        EXPECT_EQ(settings().getInt64("found"), value);
+        // Not a part of it, which would pass for a real count.
+        EXPECT_EQ(settings().getInt("found", -1), -1);
+        restart();
+    }
+
+    settings().open(folder.path());
+    settings().setInt64("written", kBeyond32Bits);
+    settings().commit();
+    relaunch();
+    EXPECT_EQ(settings().getInt64("written"), kBeyond32Bits);
+    EXPECT_EQ(settings().getInt("small"), 1);
+}
+
+// Damage that SQLite finds: each is moved aside as it was found, the launch is told where, and a new save is begun.
 TEST_F(SettingsTest, ADamagedSaveIsMovedAsideAndNeverOverwritten) {
     settings().setString("long", std::string(50'000, 'x'));
     settings().commit();
     restart();
     const std::string whole = folder.read("save.db");
-    const std::string damaged[] = {"this is no database, just some text", whole.substr(0, whole.size() / 2)};
+    // As its header gives it.
+    const std::size_t pageSize = static_cast<unsigned char>(whole[16]) << 8 | static_cast<unsigned char>(whole[17]);
+    const auto overwritten = [&whole](std::size_t at, std::size_t count) {
+        return std::string(whole).replace(at, count, count, '\xFF');
+    };
+    const std::string damaged[] = {
+        "this is no database, just some text",    // not a database
+        whole.substr(0, whole.size() / 2),        // malformed
+        overwritten(100, 32),                     // malformed: the table of tables, on the first page
+        overwritten(whole.size() - pageSize, 4),  // fails the quick check: a link in the long text's chain of pages
+    };
 
-    for (int i = 0; i < 2; ++i) {
+    for (std::size_t i = 0; i < std::size(damaged); ++i) {
+        SCOPED_TRACE(i);
         restart();
         folder.write("save.db", damaged[i]);
+        const std::filesystem::path kept = folder.path() / fmt::format("save-damaged-{}.db", i + 1);
         testing::internal::CaptureStderr();
         settings().open(folder.path());
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(fmt::format("save-damaged-{}.db", i + 1)));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(kept.string()));
+        EXPECT_EQ(settings().damagedSaveKeptAt(), kept);
         EXPECT_TRUE(settings().values().empty());
         settings().setInt("fresh", 1);
         EXPECT_TRUE(settings().commit());
+        EXPECT_EQ(folder.read(kept.filename()), damaged[i]);
     }
-    EXPECT_EQ(folder.read("save-damaged-1.db"), damaged[0]);
-    EXPECT_EQ(folder.read("save-damaged-2.db"), damaged[1]);
+    relaunch();
+    EXPECT_EQ(settings().getInt("fresh"), 1);
+    EXPECT_EQ(settings().damagedSaveKeptAt(), std::filesystem::path());
+}
+
+// Every file in the folder, with its size and a digest of what it holds.
+std::map<std::string, std::string> contentsOf(const TempFolder& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        std::string& seen = found[entry.path().filename()];
+        if (entry.is_directory()) {
+            seen = "a folder";
+            continue;
+        }
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        seen = file ? fmt::format("{} bytes, {:x}", bytes.size(), std::hash<std::string>()(bytes))
+                    : fmt::format("{} bytes, unreadable", entry.file_size());
+    }
+    return found;
+}
+
+// A sound save that can't be reached now says nothing against itself. The launch stops with the file and the reason,
+// and the folder stays as it was, for a launch that can reach the save.
+TEST_F(SettingsTest, ASaveThatCannotBeOpenedStopsTheLaunchAndIsLeftAsItIs) {
+    namespace fs = std::filesystem;
+    settings().setInt("gold", 7);
+    settings().commit();
+    restart();
+    const fs::path save = folder.path() / "save.db";
+    const fs::path log = folder.path() / "save.db-wal";
+    const fs::path aside = folder.path() / "elsewhere.db";
+    struct Obstacle {
+        const char* what;
+        std::function<void()> put;
+        std::function<void()> clear;
+        const char* reason;
+    };
+    std::vector<Obstacle> obstacles = {
+        {"a folder in the log's place", [&] { fs::create_directory(log); }, [&] { fs::remove(log); }, "Is a directory"},
+        {"a folder in the save's place",
+         [&] {
+             fs::rename(save, aside);
+             fs::create_directory(save);
+         },
+         [&] {
+             fs::remove(save);
+             fs::rename(aside, save);
+         },
+         "Is a directory"},
+    };
+    // The superuser may read and write anything; the script beside the desktop's tests tries these as somebody else.
+    if (geteuid() != 0) {
+        const auto allow = [&save](fs::perms rights) { return [&save, rights] { fs::permissions(save, rights); }; };
+        const fs::perms usual = fs::perms::owner_read | fs::perms::owner_write;
+        obstacles.push_back({"no right to read it", allow(fs::perms::none), allow(usual), "Permission denied"});
+        obstacles.push_back(
+            {"no right to write it", allow(fs::perms::owner_read), allow(usual), "it may be read, but not written"});
+    }
+
+    for (const Obstacle& obstacle : obstacles) {
+        SCOPED_TRACE(obstacle.what);
+        obstacle.put();
+        const auto before = contentsOf(folder);
+        restart();
+        testing::internal::CaptureStderr();
+        try {
+            settings().open(folder.path());
+            ADD_FAILURE() << "the save was opened";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(save.string()));
+            EXPECT_THAT(error.what(), HasSubstr(obstacle.reason));
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(contentsOf(folder), before);
+
+        obstacle.clear();
+        relaunch();
+        EXPECT_EQ(settings().getInt("gold"), 7);
+        EXPECT_EQ(settings().damagedSaveKeptAt(), fs::path());
+        restart();
+    }
 }
 
 TEST_F(SettingsTest, AFailedCommitIsReportedKeepsTheOldSaveAndIsTriedAgain) {

@@ -272,7 +272,19 @@ void home(Playthrough& play, Arguments& args) {
 
 void set(Playthrough& play, Arguments& args) {
     const std::string& what = args.word();
-    setSavedValue(play, what, parseInt(args.word()));
+    setSavedValue(play, what, parseLong(args.word()));
+}
+
+void edit(Playthrough& play, Arguments& args) {
+    const std::string& key = args.word();
+    const std::string& path = args.word();
+    editSave(play, key, path, args.word());
+}
+
+// Ordinary play logs no error, so one that a script brings about on purpose, with a damaged save say, is named.
+void logged(Playthrough& play, Arguments& args) {
+    const std::string text = args.rest();
+    if (play.expectErrors(text) == 0) fail("no error with \"{}\" was logged", text);
 }
 
 void lineup(Playthrough& play, Arguments& args) {
@@ -291,7 +303,7 @@ void task(Playthrough& play, Arguments& args) {
 void checkAmount(const std::string& what, Decimal amount, std::string_view wanted) {
     const bool above = wanted.starts_with('>');
     const bool below = wanted.starts_with('<');
-    const Decimal bound = parseInt(wanted.substr(above || below ? 1 : 0));
+    const Decimal bound = parseLong(wanted.substr(above || below ? 1 : 0));
     if (above ? amount > bound : below ? amount < bound : amount == bound) return;
     fail("{} is {}, not {}", what, amount.toString(), wanted);
 }
@@ -366,6 +378,7 @@ constexpr Command kCommands[] = {
     {"lazybot", bot<Bot::Effort::Lazy>},
     {"monkey", monkey},
     {"scene", [](Playthrough& play, Arguments& args) { play.setScene(args.word()); }},
+    {"date", [](Playthrough& play, Arguments& args) { play.setDate(DateTime::parse(args.word())); }},
     {"size", [](Playthrough& play, Arguments& args) { play.setSize(args.word()); }},
     {"language", [](Playthrough& play, Arguments& args) { play.setLanguage(args.word()); }},
     {"timescale", timescale},
@@ -373,6 +386,7 @@ constexpr Command kCommands[] = {
     {"ready", [](Playthrough& play, Arguments&) { waitUntilReady(play); }},
     {"give", [](Playthrough& play, Arguments& args) { give(play, args.word()); }},
     {"set", set},
+    {"edit", edit},
     {"muster", muster},
     {"round", jumpToRound},
     {"lineup", lineup},
@@ -381,6 +395,7 @@ constexpr Command kCommands[] = {
     {"note", [](Playthrough& play, Arguments&) { noteHoldings(play); }},
     {"gained", gained},
     {"hears", hears},
+    {"logged", logged},
     {"report", report},
     {"census", census},
 };

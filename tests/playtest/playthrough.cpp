@@ -55,6 +55,11 @@ void Playthrough::setScene(std::string scene) {
     options_.scene = std::move(scene);
 }
 
+void Playthrough::setDate(DateTime date) {
+    close();
+    options_.date = date;
+}
+
 void Playthrough::setSize(std::string size) {
     options_.size = std::move(size);
     if (host_) applySize();
@@ -92,12 +97,17 @@ void Playthrough::applySize() const {
     screen().setResolution(parseInt(sides[0]), parseInt(sides[1]));
 }
 
+int Playthrough::expectErrors(std::string_view text) {
+    return static_cast<int>(
+        std::erase_if(errors_, [&](const std::string& error) { return error.find(text) != std::string::npos; }));
+}
+
 void Playthrough::report(LogLevel level, const std::string& message) {
     if (!isError(level)) {
         if (options_.verbose) std::cout << place_ << ": " << message << '\n';
         return;
     }
-    ++errorCount_;
+    errors_.push_back(message);
     // An error in an update comes sixty times a second.
     if (errorsPrinted_.insert(message).second) std::cerr << place_ << ": ERROR " << message << '\n';
 }

@@ -8,6 +8,8 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/base/date_time.h"
 #include "engine/base/decimal.h"
@@ -49,15 +51,22 @@ public:
 
     // Closes the game as a player does; it starts again that much later.
     void close(double secondsAway = 0);
+    // Closes the game; the next launch finds the device's clock at `date`.
+    void setDate(engine::DateTime date);
     void setScene(std::string scene);
     // "WIDTHxHEIGHT".
     void setSize(std::string size);
     // Holds for later launches too.
     void setLanguage(std::string code);
 
+    const std::string& saveFolder() const { return options_.saveFolder; }
+
     // Where in the script it stands, for the messages.
     void setPlace(std::string place) { place_ = std::move(place); }
-    int errorCount() const { return errorCount_; }
+    // The errors logged so far that no script expected.
+    int errorCount() const { return static_cast<int>(errors_.size()); }
+    // Takes the errors logged so far that contain the text as expected, and says how many there were.
+    int expectErrors(std::string_view text);
 
     // What a script remembers from one command to another.
     std::map<int, engine::Decimal> notedHoldings;
@@ -73,7 +82,7 @@ private:
     std::mt19937 random_;
     std::string place_;
     std::string language_;
-    int errorCount_ = 0;
+    std::vector<std::string> errors_;
     std::set<std::string> errorsPrinted_;
     std::unique_ptr<game::GameHost> host_;
 };

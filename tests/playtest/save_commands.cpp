@@ -1,5 +1,7 @@
 #include "playtest/save_commands.h"
 
+#include <climits>
+
 #include "boot/asset_manager.h"
 #include "config/config_manager.h"
 #include "config/constants.h"
@@ -9,7 +11,10 @@
 #include "core/time_thread.h"
 #include "data/common_tools.h"
 #include "data/db.h"
+#include "engine/base/json.h"
 #include "engine/base/parse.h"
+#include "engine/base/strings.h"
+#include "engine/platform/settings.h"
 #include "engine/scene/world.h"
 #include "playtest/playthrough.h"
 #include "ui/meta/loading/login_manager.h"
@@ -26,8 +31,8 @@ constexpr std::string_view kAllHeroCards = "cards";
 
 struct SavedNumber {
     std::string_view name;
-    int (*get)();
-    void (*set)(int);
+    std::int64_t (*get)();
+    void (*set)(std::int64_t);
 };
 
 void reachChapter(int chapter) {
@@ -41,12 +46,24 @@ void reachLevel(int level) {
     DB::User().setGetPlayerLvAward(level);
 }
 
+// A value that doesn't fit its field is refused rather than cut short.
+int narrow(std::int64_t value) {
+    if (value < INT_MIN || value > INT_MAX) fail("{} is beyond the saved value's range", value);
+    return static_cast<int>(value);
+}
+
 constexpr SavedNumber kSavedNumbers[] = {
-    {"chapter", [] { return DB::User().UseLv(); }, reachChapter},
-    {"round", [] { return DB::User().MaxSmallLv(); }, [](int n) { DB::User().setMaxSmallLv(n); }},
-    {"level", [] { return DB::User().PlayerLv(); }, reachLevel},
-    {"chestLevel", [] { return DB::User().CardBoxLv(); }, [](int n) { DB::User().setCardBoxLv(n); }},
-    {"passLevel", [] { return DB::Pass().LockListIndex(); }, [](int n) { DB::Pass().setLockListIndex(n); }},
+    {"chapter", []() -> std::int64_t { return DB::User().UseLv(); }, [](std::int64_t n) { reachChapter(narrow(n)); }},
+    {"round", []() -> std::int64_t { return DB::User().MaxSmallLv(); },
+     [](std::int64_t n) { DB::User().setMaxSmallLv(narrow(n)); }},
+    {"level", []() -> std::int64_t { return DB::User().PlayerLv(); }, [](std::int64_t n) { reachLevel(narrow(n)); }},
+    {"chestLevel", []() -> std::int64_t { return DB::User().CardBoxLv(); },
+     [](std::int64_t n) { DB::User().setCardBoxLv(narrow(n)); }},
+    {"passLevel", []() -> std::int64_t { return DB::Pass().LockListIndex(); },
+     [](std::int64_t n) { DB::Pass().setLockListIndex(narrow(n)); }},
+    // When idle rewards began to accrue, in Unix seconds.
+    {"idleSince", []() -> std::int64_t { return DB::User().OfflineBeginTime(); },
+     [](std::int64_t n) { DB::User().setOfflineBeginTime(n); }},
 };
 
 const SavedNumber& savedNumber(std::string_view name) {
@@ -88,7 +105,7 @@ void startAtHome(Playthrough& play, int chapter, bool hasSeenAll) {
     reachChapter(chapter);
     // The win that reaches this chapter sends the patrol out.
     if (chapter >= GetConfig<GamePlayConst>()->OfflineUnlock)
-        DB::User().setOfflineBeginTime(static_cast<int>(TimeThread::Instance().crr_Time));
+        DB::User().setOfflineBeginTime(TimeThread::Instance().crr_Time);
     if (hasSeenAll) markAllAsSeen();
     play.close();
     waitUntilReady(play);
@@ -115,15 +132,31 @@ Decimal savedValue(Playthrough& play, std::string_view what) {
     return holding ? holding->count : 0;
 }
 
-void setSavedValue(Playthrough& play, std::string_view what, int value) {
+void setSavedValue(Playthrough& play, std::string_view what, std::int64_t value) {
     const Decimal before = savedValue(play, what);
     if (what.starts_with(kHeroPrefix)) {
-        DB::Hero().HeroUpgrade(parseInt(what.substr(kHeroPrefix.size())), value);
+        DB::Hero().HeroUpgrade(parseInt(what.substr(kHeroPrefix.size())), narrow(value));
     } else if (const std::optional<int> material = tryParseInt(what)) {
         CommonTools::reduce({reduceArg::material(*material, Decimal(value) - before)}, true);
     } else {
         savedNumber(what).set(value);
     }
+}
+
+void editSave(Playthrough& play, std::string_view key, std::string_view path, std::string_view value) {
+    play.close();
+    engine::Settings save;
+    save.open(play.saveFolder());
+    if (!save.hasKey(key)) fail("the save holds no {}", key);
+    Json json = Json::parse(save.getString(key));
+    Json* member = &json;
+    for (const std::string& name : split(path, '/')) {
+        member = member->find(name);
+        if (!member) fail("{} holds nothing at {}", key, path);
+    }
+    *member = Json::tryParse(value).value_or(Json(value));
+    save.setString(key, json.dump());
+    if (!save.commit()) fail("the save could not be written");
 }
 
 void setLineup(Playthrough& play, const std::vector<int>& heroes) {

@@ -26,7 +26,11 @@ void reportTaskProgress(Playthrough& play, std::string_view kind, int count, std
 // `what` is a material's id, "hero" and an id for that hero's level, or one of chapter, round, level, chestLevel and
 // passLevel.
 engine::Decimal savedValue(Playthrough& play, std::string_view what);
-void setSavedValue(Playthrough& play, std::string_view what, int value);
+void setSavedValue(Playthrough& play, std::string_view what, std::int64_t value);
+
+// Closes the game and changes one value in its save, as somebody editing the file might. `path` leads to it through
+// the JSON stored under `key`, by member names joined by "/"; `value` is JSON if it reads as that, else a text.
+void editSave(Playthrough& play, std::string_view key, std::string_view path, std::string_view value);
 
 // The heroes must be owned.
 void setLineup(Playthrough& play, const std::vector<int>& heroes);

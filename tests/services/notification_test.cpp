@@ -12,8 +12,8 @@ using testing::IsEmpty;
 class NotificationTest : public ServicesTest {
 protected:
     // What is scheduled while the player is away, having left at that hour of a zone two hours ahead of UTC.
-    std::vector<std::string> whileAway(int localHour) {
-        wallClock().simulate(DateTime(2026, 3, 31, localHour - 2), TimeSpan::fromHours(2));
+    std::vector<std::string> whileAway(int localHour, DateTime day = DateTime(2026, 3, 31)) {
+        wallClock().simulate(day.addHours(localHour - 2), TimeSpan::fromHours(2));
         StaticData::Instance().pushEveryDayTime = 10;
         StaticData::Instance().pushLeaveTime = 5;
         host->engine().suspend();
@@ -32,6 +32,13 @@ TEST_F(NotificationTest, LeavingSchedulesTwoRemindersAndReturningCancelsThem) {
     EXPECT_THAT(whileAway(9), ElementsAre("3/31 10:00 every 24", "3/31 14:00 every 0"));
     EXPECT_THAT(notifications().scheduled(), IsEmpty());
     EXPECT_THAT(whileAway(10), ElementsAre("4/1 10:00 every 24", "3/31 15:00 every 0"));
+}
+
+// The calendar ends with the year 9999: a reminder that would fall after it is left out, and the other made.
+TEST_F(NotificationTest, OnTheCalendarsLastDayOnlyTheRemindersWithinItAreScheduled) {
+    const DateTime lastDay(9999, 12, 31);
+    EXPECT_THAT(whileAway(9, lastDay), ElementsAre("12/31 10:00 every 24", "12/31 14:00 every 0"));
+    EXPECT_THAT(whileAway(20, lastDay), IsEmpty());
 }
 
 TEST_F(NotificationTest, NothingIsScheduledBeforeThePlayersDataExists) {

@@ -17,7 +17,9 @@
 namespace game {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -49,9 +51,19 @@ protected:
 };
 
 TEST_F(TimeRequestTest, TheAnswerSetsTheClockUnlessTheDevicesIsPreferred) {
-    server.answer(kPath, "1800000000\n");
-    EXPECT_EQ(ask(), webRequestState::succ);
-    EXPECT_EQ(clock(), 1'800'000'000);
+    // From now past 2038, when the seconds outgrow 32 bits, to the calendar's last second.
+    const std::pair<const char*, std::int64_t> answers[] = {
+        {"1800000000\n", 1'800'000'000},
+        {"2147483648", 2'147'483'648},
+        {"2214201600", DateTime(2040, 3, 1, 8).unixSeconds()},
+        {"4294967296", 4'294'967'296},
+        {"253402300799", DateTime(9999, 12, 31, 23, 59, 59).unixSeconds()},
+    };
+    for (const auto& [answer, seconds] : answers) {
+        server.answer(kPath, answer);
+        EXPECT_EQ(ask(), webRequestState::succ) << answer;
+        EXPECT_EQ(clock(), seconds);
+    }
     EXPECT_EQ(server.requests().at(0).headers.at("Content-Type"), "application/json;charset=utf-8");
 
     DB::setIsUseLocalTime(1);
@@ -72,7 +84,8 @@ TEST_F(TimeRequestTest, TheClockAsksUntilItIsAnswered) {
 
 TEST_F(TimeRequestTest, GarbageAnErrorStatusAndSilenceFailAndLeaveTheClock) {
     const std::int64_t before = clock();
-    for (const char* garbage : {"<html>", "", "0", "-5", "4000000000"}) {
+    // The year 10000 is past the calendar, and the last is past 64 bits.
+    for (const char* garbage : {"<html>", "", "0", "-5", "1e9", "253402300800", "99999999999999999999"}) {
         server.answer(kPath, garbage);
         EXPECT_EQ(ask(), webRequestState::fail) << garbage;
         EXPECT_THAT(errors.take(), SizeIs(1));
@@ -81,6 +94,20 @@ TEST_F(TimeRequestTest, GarbageAnErrorStatusAndSilenceFailAndLeaveTheClock) {
     EXPECT_EQ(ask(), webRequestState::fail);
     server.stall(kPath);
     EXPECT_EQ(ask(), webRequestState::fail);
+    EXPECT_EQ(clock(), before);
+}
+
+// Far more than any buffers between the two ends hold, so that what was read shows in what was sent.
+constexpr std::size_t kFlood = 64 << 20;
+constexpr std::size_t kReadAtMost = 16 << 20;
+
+TEST_F(TimeRequestTest, AnAnswerWithoutEndIsCutOffAsTooLarge) {
+    const std::int64_t before = clock();
+    server.flood(kPath, kFlood);
+    EXPECT_EQ(ask(), webRequestState::fail);
+    EXPECT_THAT(errors.take(), ElementsAre(AllOf(HasSubstr("The server's answer is no time: \"\""),
+                                                 HasSubstr("too large: over 65536 bytes"))));
+    EXPECT_LT(server.flooded(), kReadAtMost);
     EXPECT_EQ(clock(), before);
 }
 
@@ -130,9 +157,12 @@ protected:
         return Json::object({{"Encrypt", 1}, {"data", base64Encode(aesEcbEncrypt(answer, AES::AESKey()))}}).dump();
     }
 
-    // Runs the step; gives whether it started the content update.
+    // Runs the step against that answer; gives whether it started the content update.
     bool check(const std::string& answer, int status = 200) {
         server.answer("/tuning", answer, status);
+        return check();
+    }
+    bool check() {
         StepRoutine step = RemoteFixValue::getRemoteFixData(LoadStepWatch());
         pump([&] { return !step.advance(); });
 
@@ -192,6 +222,13 @@ TEST_F(TuningRequestTest, AFailureOrAnotherVersionIsReportedAndUpdatesOnlyForDev
             lastEvent("Check_Patch").dump(),
             R"({"Success":true,"Result_Info":"Success","Local_Version":"-1","Remote_Version":"-1","Download_Size":0})");
     }
+}
+
+TEST_F(TuningRequestTest, AnAnswerWithoutEndIsCutOffAsTooLarge) {
+    server.flood("/tuning", kFlood);
+    EXPECT_FALSE(check());
+    EXPECT_LT(server.flooded(), kReadAtMost);
+    EXPECT_EQ(lastEvent("Check_Patch").at("Result_Info").asString(), "DataProcessingError");
 }
 
 TEST_F(TuningRequestTest, StartUpGoesOnAfterFiveSilentSecondsAndAtOnceWhenOffline) {

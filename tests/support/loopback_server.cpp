@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -15,6 +16,7 @@ struct LoopbackServer::State {
         std::string body;
         int status = 404;
         bool stalls = false;
+        std::size_t flood = 0;
     };
 
     void serve(const httplib::Request& request, httplib::Response& response) {
@@ -24,7 +26,30 @@ struct LoopbackServer::State {
         const Answer answer = answers[request.path];
         if (answer.stalls) closed.wait(lock, [this] { return closing; });
         response.status = answer.status;
+        if (answer.flood > 0) return response.set_chunked_content_provider("text/plain", floodOf(answer.flood));
         response.set_content(answer.body, "text/plain");
+    }
+
+    // Goes on for as long as the client reads, and the kernel's buffers take, up to `most` bytes.
+    httplib::ContentProviderWithoutLength floodOf(std::size_t most) {
+        return [this, most, sent = std::size_t{0}](std::size_t, httplib::DataSink& sink) mutable {
+            static const std::string kChunk(16 << 10, '7');
+            if (sent >= most || stopping()) {
+                sink.done();
+                return true;
+            }
+            const std::size_t size = std::min(kChunk.size(), most - sent);
+            if (!sink.write(kChunk.data(), size)) return false;
+            sent += size;
+            const std::scoped_lock lock(mutex);
+            flooded += size;
+            return true;
+        };
+    }
+
+    bool stopping() {
+        const std::scoped_lock lock(mutex);
+        return closing;
     }
 
     httplib::Server server;
@@ -36,6 +61,7 @@ struct LoopbackServer::State {
     bool closing = false;
     std::map<std::string, Answer> answers;
     std::vector<Request> requests;
+    std::size_t flooded = 0;
 };
 
 LoopbackServer::LoopbackServer(int port) : state_(std::make_unique<State>()) {
@@ -83,6 +109,16 @@ void LoopbackServer::answer(const std::string& path, std::string body, int statu
 void LoopbackServer::stall(const std::string& path) {
     const std::scoped_lock lock(state_->mutex);
     state_->answers[path] = {.stalls = true};
+}
+
+void LoopbackServer::flood(const std::string& path, std::size_t most) {
+    const std::scoped_lock lock(state_->mutex);
+    state_->answers[path] = {.status = 200, .flood = most};
+}
+
+std::size_t LoopbackServer::flooded() const {
+    const std::scoped_lock lock(state_->mutex);
+    return state_->flooded;
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::requests() const {

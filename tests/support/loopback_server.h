@@ -1,6 +1,7 @@
 // A real HTTP server on the loopback address, for tests of whatever uses the network.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +31,11 @@ public:
     void answer(const std::string& path, std::string body, int status = 200);
     // Requests for this path are taken and never answered.
     void stall(const std::string& path);
+    // Requests for this path get an answer without end, in chunks, until the client hangs up or `most` bytes of it
+    // have gone out.
+    void flood(const std::string& path, std::size_t most);
+    // The bytes of floods that went out, to be read by the client or lost when it hung up.
+    std::size_t flooded() const;
     std::vector<Request> requests() const;
 
 private:

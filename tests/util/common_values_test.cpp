@@ -124,6 +124,11 @@ TEST_F(CommonValuesTest, ValuesAndTimesAsText) {
 
     wallClock().simulate(DateTime::fromUnixMilliseconds(2500), TimeSpan::fromHours(1));
     EXPECT_EQ(GetTimeStamp(), 3602);
+    // Past 2038, when the seconds outgrow 32 bits, and up to the calendar's end.
+    for (const DateTime utc : {DateTime(2038, 1, 19, 3, 14, 8), DateTime(9999, 12, 31, 22)}) {
+        wallClock().simulate(utc, TimeSpan::fromHours(1));
+        EXPECT_EQ(GetTimeStamp(), utc.unixSeconds() + 3600);
+    }
 }
 
 TEST_F(CommonValuesTest, SegmentsCrossOrTouch) {

@@ -33,7 +33,7 @@ constexpr int kPicksForRoulette = 8;
 void startIdleRewardsIfDue(UserDB& user) {
     if (user.OfflineBeginTime() != 0) return;
     if (user.getModeMaxLv(GamePlayMethod::Round) < GetConfig<GamePlayConst>()->OfflineUnlock) return;
-    user.setOfflineBeginTime(static_cast<int>(TimeThread::Instance().crr_Time));
+    user.setOfflineBeginTime(TimeThread::Instance().crr_Time);
 }
 
 void addRewards(OrderedMap<std::string, int>& totals, const NChapterWave& wave) {

@@ -30,7 +30,8 @@ public:
 
     // Puts the defaults back, in memory only.
     virtual void InitLocalData() = 0;
-    // A field whose stored value cannot be read is logged and keeps what it had.
+    // A field whose stored value cannot be read is logged, and keeps what it had or takes what of it could be read.
+    // What was stored is kept under a key of its own, which the message names.
     virtual void ReadLocalData() = 0;
     virtual void DelLocalData() = 0;
     virtual void WriteLocalData() = 0;

@@ -8,11 +8,21 @@
 
 namespace game {
 
+Json StoreInteger::toJson() const {
+    return value;
+}
+
+void StoreInteger::fromJson(const Json& json) {
+    value = json.asLong();
+}
+
 Json asJson(const StoredValue& value) {
     return std::visit(
         []<class T>(const T& held) -> Json {
             if constexpr (std::is_same_v<T, JsonText>)
                 return Json::parse(held.text);
+            else if constexpr (std::is_same_v<T, StoreInteger>)
+                return held.value;
             else
                 return held;
         },
@@ -29,6 +39,7 @@ void DBUtils::SetValue(const DBField& field, const Json& value) {
         case StoredKind::Bool: return field.set(value.asBool());
         case StoredKind::String: return field.set(value.asString());
         case StoredKind::Json: return field.set(JsonText{value.dump()});
+        case StoredKind::Integer: return field.set(StoreInteger{value.asLong()});
     }
 }
 

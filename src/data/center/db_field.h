@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 class Json;
@@ -41,9 +42,19 @@ struct JsonText {
     bool operator==(const JsonText&) const = default;
 };
 
-using StoredValue = std::variant<int, std::int64_t, float, double, bool, std::string, JsonText>;
+// A whole number of 64 bits that is kept as the store's integer, as an int is, and not as text as a long is. A field
+// that was once an int, such as a moment in Unix seconds, keeps the form that players' saves have, past 2038.
+struct StoreInteger {
+    std::int64_t value = 0;
+
+    engine::Json toJson() const;
+    void fromJson(const engine::Json& json);
+    bool operator==(const StoreInteger&) const = default;
+};
+
+using StoredValue = std::variant<int, std::int64_t, float, double, bool, std::string, JsonText, StoreInteger>;
 // In the order of the alternatives of `StoredValue`.
-enum class StoredKind { Int, Long, Float, Double, Bool, String, Json };
+enum class StoredKind { Int, Long, Float, Double, Bool, String, Json, Integer };
 
 engine::Json asJson(const StoredValue& value);
 
@@ -56,6 +67,9 @@ struct DBField {
     std::function<StoredValue()> get;
     // Takes a value of the field's kind. JSON that doesn't fit throws, and leaves the field as it was.
     std::function<void(const StoredValue&)> set;
+    // As `set`, for a value read back from the store, which may have been damaged since: in a list or a map, an entry
+    // that cannot be read costs only itself, and what was wrong with it is added to `faults` (see `salvageJson`).
+    std::function<void(const StoredValue&, std::vector<std::string>& faults)> restore;
     // Puts back the value that the model was constructed with.
     std::function<void()> reset;
 };

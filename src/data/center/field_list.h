@@ -19,7 +19,7 @@ namespace game {
 template <class T>
 StoredValue toStored(const T& value) {
     if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::int64_t> || std::is_floating_point_v<T> ||
-                  std::is_same_v<T, bool> || std::is_same_v<T, std::string>)
+                  std::is_same_v<T, bool> || std::is_same_v<T, std::string> || std::is_same_v<T, StoreInteger>)
         return value;
     else
         return JsonText{engine::toJsonText(value)};
@@ -39,19 +39,31 @@ T fromStored(const StoredValue& value) {
         value);
 }
 
+template <class T>
+T restoreStored(const StoredValue& value, std::vector<std::string>& faults) {
+    const auto* json = std::get_if<JsonText>(&value);
+    if (!json) return fromStored<T>(value);
+    T restored{};
+    engine::salvageJson(engine::Json::parse(json->text), restored, faults);
+    return restored;
+}
+
 class FieldList {
 public:
     explicit FieldList(DataModel& model) : model_(model) {}
 
     template <class T>
     void operator()(std::string_view name, T& member, DBValueAttribute mark = {}) {
-        model_.fieldTable_.add(name, {.name = std::string(name),
-                                      .policy = mark.valueType,
-                                      .kind = static_cast<StoredKind>(toStored(member).index()),
-                                      .member = &member,
-                                      .get = [&member] { return toStored(member); },
-                                      .set = [&member](const StoredValue& value) { member = fromStored<T>(value); },
-                                      .reset = [&member, initial = member] { member = initial; }});
+        model_.fieldTable_.add(
+            name, {.name = std::string(name),
+                   .policy = mark.valueType,
+                   .kind = static_cast<StoredKind>(toStored(member).index()),
+                   .member = &member,
+                   .get = [&member] { return toStored(member); },
+                   .set = [&member](const StoredValue& value) { member = fromStored<T>(value); },
+                   .restore = [&member](const StoredValue& value,
+                                        std::vector<std::string>& faults) { member = restoreStored<T>(value, faults); },
+                   .reset = [&member, initial = member] { member = initial; }});
     }
 
     template <class T>

@@ -1,6 +1,7 @@
 // The format of the player's saved progress in the settings store ("prefs"), and when it reaches the disk.
 //
-// Ints and floats are kept as they are and truth values as 1 or 0; longs and doubles as their text; all else as JSON.
+// Ints and floats are kept as they are and truth values as 1 or 0; longs and doubles as their text, but a
+// `StoreInteger` as the store's integer; all else as JSON.
 // Any number of writes in one frame make one commit at the end of that frame, so they are saved together or not at
 // all. Pausing the app commits too.
 #pragma once
@@ -24,11 +25,15 @@ void Set(std::string_view key, const StoredValue& value);
 std::optional<StoredValue> Get(std::string_view key, StoredKind kind);
 
 void SetInt(std::string_view key, int value);
+// Keeps all 64 bits, as the store's integer: a moment in Unix seconds, say.
+void SetInt64(std::string_view key, std::int64_t value);
 void SetFloat(std::string_view key, float value);
 void SetBool(std::string_view key, bool value);
 void SetString(std::string_view key, std::string_view value);
 
+// An integer beyond an int's range gives the fallback.
 int GetInt(std::string_view key, int fallback = 0);
+std::int64_t GetInt64(std::string_view key, std::int64_t fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 // True only for exactly 1.
 bool GetBool(std::string_view key, bool fallback = false);
@@ -47,6 +52,13 @@ template <class T>
 void SetObject(std::string_view key, const T& obj) {
     SetObject(key, engine::toJson(obj));
 }
+
+// Why the key's stored value can't be read for a field of that kind, or none when it can: a number or null can't be
+// where a text or JSON is due, nor a text or null where an integer or a truth value is.
+std::optional<std::string> KindFault(std::string_view key, StoredKind kind);
+// Copies the key's stored value as it is to a key of its own that nothing reads, "KEY.unreadable-N", and gives that
+// key. N is the first number whose key is free or already holds the same value.
+std::string KeepUnreadable(std::string_view key);
 
 bool IsHave(std::string_view key);
 void DelKey(std::string_view key);

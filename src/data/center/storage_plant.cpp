@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/prelude.h"
 #include "data/center/prefs_operator.h"
 
 namespace game {
@@ -10,10 +11,31 @@ void PrefsStoragePlant::Initialize(std::string dbName) {
     _dbName = std::move(dbName);
 }
 
+namespace {
+
+// Whatever happens next may write the field over what was stored, so that is kept first.
+[[noreturn]] void failKept(const std::string& key, std::string_view reason) {
+    fail("{}. What was saved is kept under {}", reason, PrefsOperator::KeepUnreadable(key));
+}
+
+}  // namespace
+
 void PrefsStoragePlant::Read(const DBField& field) {
-    const std::string& key = keyOf(field.name);
+    const std::string key = keyOf(field.name);
     if (!IsHave(key)) return;
-    if (const auto value = Read(key, field.kind)) field.set(*value);
+    if (const auto fault = PrefsOperator::KindFault(key, field.kind)) failKept(key, *fault);
+    const auto value = Read(key, field.kind);
+    if (!value) return;
+    std::vector<std::string> faults;
+    try {
+        field.restore(*value, faults);
+    } catch (const Error& error) {
+        failKept(key, error.what());
+    }
+    if (faults.empty()) return;
+    const std::string_view fallback =
+        faults.size() == 1 ? "That entry falls back to its default" : "Those entries fall back to their defaults";
+    failKept(key, fmt::format("{}. {}", fmt::join(faults, "; "), fallback));
 }
 
 std::optional<StoredValue> PrefsStoragePlant::Read(std::string_view key, StoredKind kind) {

@@ -17,7 +17,9 @@ public:
     virtual ~IStoragePlant() = default;
 
     virtual void Initialize(std::string dbName) = 0;
-    // Leaves the field alone when nothing, or null, is stored.
+    // Leaves the field alone when nothing, or null, is stored. Throws when what is stored can't be read, or not all
+    // of it, after keeping it under a key of its own that the message names; the field then keeps what it had, or
+    // takes what could be read.
     virtual void Read(const DBField& field) = 0;
     virtual std::optional<StoredValue> Read(std::string_view key, StoredKind kind) = 0;
     virtual void Write(std::string_view name, const StoredValue& value) = 0;

@@ -85,8 +85,8 @@ public:
     int SignCrossLv() const { return signCrossLv; }
     void setSignCrossLv(int value) { store(signCrossLv, value); }
     // When idle rewards began to accrue, in Unix seconds; 0 before they are unlocked.
-    int OfflineBeginTime() const { return offlineBeginTime; }
-    void setOfflineBeginTime(int value) { store(offlineBeginTime, value); }
+    std::int64_t OfflineBeginTime() const { return offlineBeginTime.value; }
+    void setOfflineBeginTime(std::int64_t value) { store(offlineBeginTime, StoreInteger{value}); }
 
     // The rows of the unlock table that are unlocked.
     DBList<int> UnLockId;
@@ -120,7 +120,8 @@ protected:
     PerMode allUseLv;
     PerMode allMaxSmallLv;
     PerMode allUseSmallLv;
-    int offlineBeginTime = 0;
+    // Once an int, and saved as one still.
+    StoreInteger offlineBeginTime;
 };
 
 class UserDB : public UserBase {

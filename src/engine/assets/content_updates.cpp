@@ -24,8 +24,9 @@ Task<> completion(std::shared_ptr<HttpTransfer> transfer) {
     if (!transfer->succeeded()) fail("{}: {}", transfer->request.url, transfer->error);
 }
 
-std::shared_ptr<HttpTransfer> get(std::string url, float timeout) {
-    return http().send({.url = std::move(url), .timeoutSeconds = timeout});
+std::shared_ptr<HttpTransfer> get(std::string url, float timeout,
+                                  std::optional<std::size_t> maxBodySize = std::nullopt) {
+    return http().send({.url = std::move(url), .timeoutSeconds = timeout, .maxBodySize = maxBodySize});
 }
 
 }  // namespace
@@ -126,7 +127,8 @@ Task<> ContentUpdates::fetch(Names keys, std::shared_ptr<Download> download) {
     try {
         for (const Bundle& bundle : missingBundles(keys)) {
             download->currentSize_ = bundle.size();
-            download->current_ = get(store.resolve(bundle), kBundleTimeout);
+            // The catalog names the bundle's size, so that an answer which goes past it is given up there.
+            download->current_ = get(store.resolve(bundle), kBundleTimeout, static_cast<std::size_t>(bundle.size()));
             co_await completion(download->current_);
             store.install(bundle, std::exchange(download->current_, nullptr)->body);
             download->finishedBytes_ += bundle.size();

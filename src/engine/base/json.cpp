@@ -38,6 +38,12 @@ void writeString(std::string_view text, std::string& out) {
 
 }  // namespace
 
+void json_detail::Salvage::note(std::string_view entry, const Error& error) {
+    std::string where;
+    for (const std::string& outer : path) where += outer + ": ";
+    faults.push_back(fmt::format("{}{}: {}", where, entry, error.what()));
+}
+
 Json::Json(float value) : Json(toText(value)) {
     if (!std::isfinite(value)) return;
     kind_ = Kind::Number;

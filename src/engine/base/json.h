@@ -118,6 +118,13 @@ Json toJson(const T& value);
 template <class T>
 void fromJson(const Json& json, T& value);
 
+// As `fromJson`, for a value that was stored and may have been damaged since: an entry of a list or a map that cannot
+// be read doesn't cost the others. A map leaves it out; a list puts a new value in its place, so that the rest keep
+// theirs. What was wrong is added to `faults`, a line for each entry, led by the names on the way to it. It is also
+// stricter: a text must be a JSON text, not a number or null. A fault outside every list and map still throws.
+template <class T>
+void salvageJson(const Json& json, T& value, std::vector<std::string>& faults);
+
 template <class T>
 std::string toJsonText(const T& value) {
     return toJson(value).dump();
@@ -150,13 +157,43 @@ struct FieldWriter {
     void operator()(std::string_view name, const auto& member) { object.set(name, toJson(member)); }
 };
 
+// A salvaging read: where its faults go, and the names of the entries and members around the one being read.
+struct Salvage {
+    std::vector<std::string>& faults;
+    std::vector<std::string> path;
+
+    // Notes that the entry of that name, within the path, cannot be read.
+    void note(std::string_view entry, const Error& error);
+};
+
+// Names an entry or a member for as long as it is being read.
+class PathStep {
+public:
+    PathStep(Salvage* salvage, std::string_view name) : salvage_(salvage) {
+        if (salvage_) salvage_->path.emplace_back(name);
+    }
+    ~PathStep() {
+        if (salvage_) salvage_->path.pop_back();
+    }
+    PathStep(const PathStep&) = delete;
+    PathStep& operator=(const PathStep&) = delete;
+
+private:
+    Salvage* salvage_;
+};
+
+template <class T>
+void read(const Json& json, T& value, Salvage* salvage);
+
 struct FieldReader {
     const Json& object;
+    Salvage* salvage = nullptr;
     void operator()(std::string_view name, auto& member) {
         const Json* json = object.find(name);
         if (!json) return;
+        const PathStep step(salvage, name);
         try {
-            fromJson(*json, member);
+            read(*json, member, salvage);
         } catch (const Error& error) {
             fail("{}: {}", name, error.what());
         }
@@ -171,24 +208,56 @@ std::string keyText(const K& key) {
         return toText(key);
 }
 
+// Reads one entry of a list or map; a fault is noted, and false says so.
+template <class Read>
+bool readEntry(Salvage& salvage, std::string_view name, Read readIt) {
+    try {
+        const PathStep step(&salvage, name);
+        readIt();
+        return true;
+    } catch (const Error& error) {
+        salvage.note(name, error);
+        return false;
+    }
+}
+
+// A value for an entry that couldn't be read. A record held by a shared pointer is there, as a new record.
+template <class V>
+V newEntry() {
+    if constexpr (Shared<V>)
+        return V(std::make_shared<typename V::element_type>());
+    else
+        return V{};
+}
+
 template <class T>
-void readMap(const Json& json, T& map) {
+void readMap(const Json& json, T& map, Salvage* salvage) {
     map.clear();
     if (json.isNull()) return;
     for (const auto& [name, member] : json.members()) {
         typename T::key_type key{};
-        fromText(name, key);
-        fromJson(member, map[key]);
+        if (!salvage) {
+            fromText(name, key);
+            read(member, map[key], nullptr);
+            continue;
+        }
+        if (!readEntry(*salvage, name, [&] { fromText(name, key); })) continue;
+        if (!readEntry(*salvage, name, [&] { read(member, map[key], salvage); })) map.erase(key);
     }
 }
 
 template <class T>
-void readList(const Json& json, T& list) {
+void readList(const Json& json, T& list, Salvage* salvage) {
     list.clear();
     if (json.isNull()) return;
-    for (const Json& item : json.items()) {
+    const std::vector<Json>& items = json.items();
+    for (std::size_t index = 0; index < items.size(); ++index) {
         typename T::value_type element{};
-        fromJson(item, element);
+        if (!salvage) {
+            read(items[index], element, nullptr);
+        } else if (!readEntry(*salvage, std::to_string(index), [&] { read(items[index], element, salvage); })) {
+            element = newEntry<typename T::value_type>();
+        }
         list.push_back(std::move(element));
     }
 }
@@ -231,8 +300,7 @@ Json toJson(const T& value) {
 }
 
 template <class T>
-void fromJson(const Json& json, T& value) {
-    using namespace json_detail;
+void json_detail::read(const Json& json, T& value, Salvage* salvage) {
     if constexpr (requires { value.fromJson(json); }) {
         value.fromJson(json);
     } else if constexpr (std::same_as<T, Json>) {
@@ -250,23 +318,35 @@ void fromJson(const Json& json, T& value) {
     } else if constexpr (std::same_as<T, Decimal>) {
         value = json.asDecimal();
     } else if constexpr (std::same_as<T, std::string>) {
+        if (salvage && !json.isString()) fail("expected a text, found {}", json.dump());
         value = json.isNull() ? std::string() : json.asString();
     } else if constexpr (Optional<T>) {
         if (json.isNull()) return value.reset();
-        fromJson(json, value ? *value : value.emplace());
+        read(json, value ? *value : value.emplace(), salvage);
     } else if constexpr (Shared<T>) {
         if (json.isNull()) return value.reset();
         if (!value) value = std::make_shared<typename T::element_type>();
-        fromJson(json, *value);
+        read(json, *value, salvage);
     } else if constexpr (Map<T>) {
-        readMap(json, value);
+        readMap(json, value, salvage);
     } else if constexpr (List<T>) {
-        readList(json, value);
+        readList(json, value, salvage);
     } else {
         if (!json.isObject()) fail("Expected a JSON object, found {}", json.dump());
-        FieldReader reader{json};
+        FieldReader reader{json, salvage};
         value.fields(reader);
     }
+}
+
+template <class T>
+void fromJson(const Json& json, T& value) {
+    json_detail::read(json, value, nullptr);
+}
+
+template <class T>
+void salvageJson(const Json& json, T& value, std::vector<std::string>& faults) {
+    json_detail::Salvage salvage{faults, {}};
+    json_detail::read(json, value, &salvage);
 }
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 // something else has been put in its place.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +24,9 @@ struct HttpRequest {
     std::string body;
     // For the whole exchange, in real time; 0 is no limit.
     float timeoutSeconds = 0;
+    // The most bytes of the answer's body that are taken. One that goes past it is given up there, without waiting
+    // for its end, as a DataProcessingError. Without it only the backend's own limit holds, which is far larger.
+    std::optional<std::size_t> maxBodySize;
 };
 
 // A time-out is a connection error; a status of 400 or more is a protocol error.

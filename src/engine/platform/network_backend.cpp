@@ -1,6 +1,8 @@
 // The HTTP backend that uses the real network, through libcurl's non-blocking interface.
 #include <curl/curl.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <list>
 
@@ -11,14 +13,18 @@ namespace engine {
 namespace {
 
 constexpr long kMaxRedirects = 8;
-// A body is held in memory, so an endless one must be cut off.
+// A body is held in memory, so an endless one must be cut off, also where the request sets no limit.
 constexpr std::size_t kMaxBodySize = 256 << 20;
+
+std::size_t bodyLimitOf(const HttpRequest& request) {
+    return std::min(request.maxBodySize.value_or(kMaxBodySize), kMaxBodySize);
+}
 
 // One request on the wire. It belongs to `multi` for as long as it lives.
 class Exchange {
 public:
     Exchange(CURLM* multi, const std::shared_ptr<HttpTransfer>& transfer)
-        : multi_(multi), easy_(curl_easy_init()), transfer_(transfer) {
+        : multi_(multi), easy_(curl_easy_init()), bodyLimit_(bodyLimitOf(transfer->request)), transfer_(transfer) {
         if (!easy_) fail("the HTTP client could not start a request");
         configure(transfer->request);
         curl_multi_add_handle(multi_, easy_);
@@ -46,8 +52,10 @@ public:
     void finish(CURLcode code) {
         const auto transfer = transfer_.lock();
         if (!transfer) return;
-        if (code == CURLE_WRITE_ERROR)
-            return transfer->abort(HttpResult::DataProcessingError, "The answer is too large");
+        if (code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED) {
+            return transfer->abort(HttpResult::DataProcessingError,
+                                   fmt::format("The answer is too large: over {} bytes", bodyLimit_));
+        }
         if (code != CURLE_OK) return transfer->abort(HttpResult::ConnectionError, curl_easy_strerror(code));
         long status = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
@@ -65,7 +73,9 @@ private:
         curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, std::lround(request.timeoutSeconds * 1000));
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Exchange::receive);
-        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &body_);
+        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+        // Refuses a declared length beyond the limit before any of the body comes; 0 would be no limit to curl.
+        if (bodyLimit_ > 0) curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(bodyLimit_));
         for (const auto& [name, value] : request.headers) {
             headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
         }
@@ -76,16 +86,18 @@ private:
         curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
     }
 
+    // Taking less than it is given ends the transfer at once.
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* target) {
-        auto& body = *static_cast<std::string*>(target);
-        if (body.size() + count > kMaxBodySize) return 0;
-        body.append(bytes, count);
+        auto& exchange = *static_cast<Exchange*>(target);
+        if (exchange.body_.size() + count > exchange.bodyLimit_) return 0;
+        exchange.body_.append(bytes, count);
         return count;
     }
 
     CURLM* multi_;
     CURL* easy_;
     curl_slist* headers_ = nullptr;
+    std::size_t bodyLimit_;
     std::string body_;
     std::weak_ptr<HttpTransfer> transfer_;
 };

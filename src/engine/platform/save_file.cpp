@@ -15,7 +15,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The disk or another program got in the way. That says nothing against the save, which must stay where it is.
+// SQLite found the save corrupt. Nothing can be read of it, so it is kept aside as it is, for whoever may mend it.
+class SaveDamaged : public Error {
+public:
+    using Error::Error;
+};
+
+// The disk, the system's rights or another program got in the way. That says nothing against the save, which must
+// stay where it is.
 class SaveUnavailable : public Error {
 public:
     using Error::Error;
@@ -46,7 +53,7 @@ std::string columnText(sqlite3_stmt* row, int column) {
 
 SettingValue columnValue(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+        case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(row, column));
         case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
         // SQLite stores NaN as null.
         case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();
@@ -54,8 +61,8 @@ SettingValue columnValue(sqlite3_stmt* row, int column) {
     }
 }
 
-void bindValue(sqlite3_stmt* statement, int position, int value) {
-    sqlite3_bind_int(statement, position, value);
+void bindValue(sqlite3_stmt* statement, int position, std::int64_t value) {
+    sqlite3_bind_int64(statement, position, value);
 }
 
 void bindValue(sqlite3_stmt* statement, int position, float value) {
@@ -109,13 +116,17 @@ SaveFile::~SaveFile() {
 SettingValues SaveFile::load() {
     try {
         return openAndRead();
-    } catch (const SaveUnavailable&) {
-        throw;
-    } catch (const Error& damage) {
+    } catch (const SaveDamaged& damage) {
         close();
+        damagedSaveKeptAt_ = moveAside();
         fmt::print(stderr, "The save could not be opened ({}).\nIt was moved to {} and a new one begun.\n",
-                   damage.what(), moveAside().string());
+                   damage.what(), damagedSaveKeptAt_.string());
         return openAndRead();
+    } catch (const SaveUnavailable& obstacle) {
+        // SQLite's own words for a file that it can't open don't say why.
+        const int cause = sqlite3_system_errno(database_.get());
+        fail("the save cannot be opened, and is left as it is: {}{}", obstacle.what(),
+             cause == 0 ? std::string() : fmt::format(" ({})", std::strerror(cause)));
     }
 }
 
@@ -124,6 +135,9 @@ SettingValues SaveFile::openAndRead() {
     const int opened = sqlite3_open(path_.c_str(), &database);
     database_.reset(database);
     if (opened != SQLITE_OK) failWithDatabaseError();
+    // Where it may not write, SQLite opens the save for reading alone, and every commit would fail.
+    if (sqlite3_db_readonly(database, "main") == 1)
+        throw SaveUnavailable(fmt::format("{}: it may be read, but not written", path_.string()));
 
     // Closing would otherwise fold the log into a file that may turn out to be damaged.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -146,7 +160,7 @@ SettingValues SaveFile::openAndRead() {
 SettingValues SaveFile::readAll() {
     const Statement check = prepare("SELECT quick_check, (SELECT count(*) FROM sqlite_schema) FROM pragma_quick_check");
     if (sqlite3_step(check.get()) != SQLITE_ROW) failWithDatabaseError();
-    if (columnText(check.get(), 0) != "ok") fail("{} is damaged", path_.string());
+    if (columnText(check.get(), 0) != "ok") throw SaveDamaged(fmt::format("{} is damaged", path_.string()));
     if (sqlite3_column_int(check.get(), 1) == 0) return {};
 
     SettingValues values;
@@ -218,14 +232,11 @@ void SaveFile::failWithDatabaseError() const {
     const bool full = troubleOf(database_.get()) == SaveTrouble::DiskFull;
     const std::string message =
         fmt::format("{}: {}", path_.string(), full ? "the disk is full" : sqlite3_errmsg(database_.get()));
-    switch (sqlite3_errcode(database_.get())) {
-        case SQLITE_FULL:
-        case SQLITE_IOERR:
-        case SQLITE_NOMEM:
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_READONLY: throw SaveUnavailable(message);
-        default: throw Error(message);
+    // Only what SQLite calls corrupt is damage. A save that can't be opened, read or written now may well be whole.
+    switch (sqlite3_errcode(database_.get()) & 0xFF) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: throw SaveDamaged(message);
+        default: throw SaveUnavailable(message);
     }
 }
 

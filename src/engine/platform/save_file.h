@@ -27,8 +27,11 @@ public:
     explicit SaveFile(const std::filesystem::path& folder);
     ~SaveFile();
 
-    // Opens and reads the save. One that is damaged is moved aside, and an empty one takes its place.
+    // Opens and reads the save. One that SQLite finds damaged is moved aside, and an empty one takes its place. One
+    // that can't be opened or read for another reason throws, and stays as it is.
     SettingValues load();
+    // Where `load` moved a damaged save; empty if it didn't.
+    const std::filesystem::path& damagedSaveKeptAt() const { return damagedSaveKeptAt_; }
     // One transaction: each of `keys` gets its value in `values`, or is deleted when it has none there. Throws
     // `SaveRefused`.
     void write(const std::set<std::string>& keys, const SettingValues& values);
@@ -60,6 +63,7 @@ private:
     static void lock(const Descriptor& opened, const std::filesystem::path& folder);
 
     std::filesystem::path path_;
+    std::filesystem::path damagedSaveKeptAt_;
     Descriptor folderLock_;
     Descriptor fileLock_;
     std::unique_ptr<sqlite3, Close> database_;

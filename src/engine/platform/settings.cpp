@@ -1,5 +1,7 @@
 #include "engine/platform/settings.h"
 
+#include <utility>
+
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/platform/save_file.h"
@@ -22,11 +24,17 @@ Settings::~Settings() = default;
 void Settings::open(const std::filesystem::path& folder) {
     auto file = std::make_unique<SaveFile>(folder);
     values_ = file->load();
+    damagedSaveKeptAt_ = file->damagedSaveKeptAt();
     changed_.clear();
     file_ = std::move(file);
 }
 
 int Settings::getInt(std::string_view key, int fallback) const {
+    const std::int64_t value = getInt64(key, fallback);
+    return std::in_range<int>(value) ? static_cast<int>(value) : fallback;
+}
+
+std::int64_t Settings::getInt64(std::string_view key, std::int64_t fallback) const {
     return valueOr(values_, key, fallback);
 }
 

@@ -60,7 +60,7 @@ bool UIFirstPay::hadRewardGet(int id) {
 
 std::optional<int> UIFirstPay::claimableDay(int tier) {
     const std::int64_t now = TimeThread::Instance().crr_Time;
-    const int boughtAt = PrefsOperator::GetInt(tierKey(payBuyTime, tier));
+    const std::int64_t boughtAt = PrefsOperator::GetInt64(tierKey(payBuyTime, tier));
     if (!isBought(tier) || boughtAt == 0 || boughtAt > now) return std::nullopt;
 
     const std::int64_t midnightsSince = now / oneDay - boughtAt / oneDay;
@@ -105,7 +105,7 @@ bool UIFirstPay::OnShow(const ShowArg&) {
 void UIFirstPay::onBought(int firstTier, int lastTier) {
     for (int tier = firstTier; tier <= lastTier; ++tier) {
         PrefsOperator::SetInt(tierKey(payKey, tier), 1);
-        PrefsOperator::SetInt(tierKey(payBuyTime, tier), static_cast<int>(TimeThread::Instance().crr_Time));
+        PrefsOperator::SetInt64(tierKey(payBuyTime, tier), TimeThread::Instance().crr_Time);
     }
     showToast("tipText_BuyDone");
     refreshPayAndRewardBtn();

@@ -1,6 +1,7 @@
 #include "ui/meta/offline/offline_rewards.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "config/config_manager.h"
 #include "config/constants.h"
@@ -29,9 +30,14 @@ std::int64_t now() {
     return TimeThread::Instance().crr_Time;
 }
 
-int elapsedSeconds() {
-    const int begin = DB::User().OfflineBeginTime();
-    return begin == 0 ? 0 : static_cast<int>(now() - begin);
+std::int64_t elapsedSeconds() {
+    const std::int64_t begin = DB::User().OfflineBeginTime();
+    return begin == 0 ? 0 : now() - begin;
+}
+
+// Centuries away, or a clock set far back, still give a count that an int holds.
+int clampedToInt(std::int64_t count) {
+    return static_cast<int>(std::clamp<std::int64_t>(count, INT_MIN, INT_MAX));
 }
 
 void append(ReduceList& list, const ReduceList& more) {
@@ -78,7 +84,7 @@ Row<offlineReward> rowInForce() {
 
 int elapsedCycles() {
     const int minutesPerCycle = GetConfig<GamePlayConst>()->OfflineTimeCycle;
-    return minutesPerCycle == 0 ? 0 : elapsedSeconds() / kSecondsPerMinute / minutesPerCycle;
+    return minutesPerCycle == 0 ? 0 : clampedToInt(elapsedSeconds() / kSecondsPerMinute / minutesPerCycle);
 }
 
 bool isAtCap() {
@@ -87,7 +93,8 @@ bool isAtCap() {
 
 int guaJiTime() {
     const auto constants = GetConfig<GamePlayConst>();
-    return isAtCap() ? constants->OfflineTimeMax * constants->OfflineTimeCycle * kSecondsPerMinute : elapsedSeconds();
+    return isAtCap() ? constants->OfflineTimeMax * constants->OfflineTimeCycle * kSecondsPerMinute
+                     : clampedToInt(elapsedSeconds());
 }
 
 bool hasNews() {
@@ -135,7 +142,7 @@ ReduceList claim() {
     if (PrefsOperator::GetInt(offLineInitReward) == kMade) PrefsOperator::SetInt(offLineInitReward, kClaimed);
     PrefsOperator::SetString(offLineNowReward, "");
     PrefsOperator::SetInt(lastZhoqi, 0);
-    DB::User().setOfflineBeginTime(static_cast<int>(now()));
+    DB::User().setOfflineBeginTime(now());
     return rewards;
 }
 
