@@ -24,6 +24,12 @@ void destroyAll(const std::vector<Handle<GameObject>>& instances) {
     }
 }
 
+// Says which file was looked for when there is none: a picture's address may name a .png that is served by an .svg.
+std::string absence(const AssetType& type, const std::string& address) {
+    const std::string file = type.fileOf(address);
+    return assets().exists(file) ? std::string() : fmt::format("There is no file {}", file);
+}
+
 }  // namespace
 
 Task<AnyAsset> BaseLoader::Load(AssetType type, OnComplete onComplete) {
@@ -33,7 +39,8 @@ Task<AnyAsset> BaseLoader::Load(AssetType type, OnComplete onComplete) {
     const AnyAsset result = co_await load;
     onComplete(name, result);
     // Said once: a scene change asks again for what it uses.
-    if (!result) logErrorOnce(fmt::format("Load name = {} tpye = {} failed!  ", name, type.name));
+    if (!result)
+        logErrorOnce(fmt::format("Load name = {} tpye = {} failed!  {}", name, type.name, absence(type, name)));
     co_return result;
 }
 
