@@ -1,6 +1,7 @@
 #include "boot/init_load.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "boot/load_manager.h"
 #include "boot/scene_manager.h"
@@ -30,7 +31,33 @@ constexpr float kServerWaitSeconds = 5;
 struct State {
     std::string sceneName;
     bool sdkInitFinish = false;
+    // The first error of the running start-up, and whom to tell of it.
+    std::optional<std::string> fault;
+    Action<const std::string&> onFault;
 };
+
+void noteFault(LogLevel level, const std::string& text) {
+    auto& state = global<State>();
+    if (isError(level) && !state.fault) state.fault = text;
+}
+
+void stopListening() {
+    global<Log>().onMessage.remove(&noteFault);
+}
+
+// Runs a step until it ends, unless an error has been logged since the start-up began: then it goes no further, nor
+// does any step after it, and the loading screen is told. An error that the step itself throws is logged as before, by
+// whoever advances it, and so stops the next step.
+StepRoutine haltingAtFault(StepRoutine step) {
+    auto& state = global<State>();
+    while (!state.fault) {
+        if (!step.advance()) co_return;
+        co_yield step.current();
+    }
+    stopListening();
+    state.onFault(*state.fault);
+    for (const float reached = step.current();;) co_yield reached;
+}
 
 // Follows the outstanding loads, from its making until none is left. Loads that start meanwhile enlarge the total.
 class LoadShare {
@@ -73,12 +100,20 @@ void askServerForTime(std::shared_ptr<webRequestState> isDone) {
 
 }  // namespace
 
-void initLoad(const std::string& sceneName, Action<> act) {
-    global<State>().sceneName = sceneName;
+void initLoad(const std::string& sceneName, Action<> act, Action<const std::string&> onFault) {
+    auto& state = global<State>();
+    state.sceneName = sceneName;
+    state.fault.reset();
+    state.onFault = std::move(onFault);
+    stopListening();
+    global<Log>().onMessage.add(&noteFault);
     const LoadStepWatch watch([](const std::string& step, std::int64_t total, std::int64_t spent) {
         ThinkSend::Game_Loading_Step(step, total, spent);
     });
-    LoadManager::Instance().CreateLoadProcess(GetLoaders(watch)).OnFinishCallBack = [watch, act] {
+    std::vector<StepRoutine> steps;
+    for (StepRoutine& step : GetLoaders(watch)) steps.push_back(haltingAtFault(std::move(step)));
+    LoadManager::Instance().CreateLoadProcess(std::move(steps)).OnFinishCallBack = [watch, act] {
+        stopListening();
         ThinkSend::Game_Loading_Finish(watch.ElapsedMilliseconds());
         watch.watchStop();
         act();
