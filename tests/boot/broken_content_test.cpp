@@ -80,6 +80,10 @@ struct Breakage {
     bool home = false;
 };
 
+void PrintTo(const Breakage& breakage, std::ostream* out) {
+    *out << breakage.name;
+}
+
 class EachBreakage : public BrokenContentTest, public testing::WithParamInterface<Breakage> {};
 
 TEST_P(EachBreakage, StopsTheStartUpWithTheFirstErrorAndQuitsWithAFailure) {
