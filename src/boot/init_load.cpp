@@ -31,30 +31,27 @@ constexpr float kServerWaitSeconds = 5;
 struct State {
     std::string sceneName;
     bool sdkInitFinish = false;
-    // The first error of the running start-up, and whom to tell of it.
+    // The start-up that runs, its first error, and whom to tell of it.
+    bool running = false;
     std::optional<std::string> fault;
     Action<const std::string&> onFault;
 };
 
-void noteFault(LogLevel level, const std::string& text) {
-    auto& state = global<State>();
-    if (isError(level) && !state.fault) state.fault = text;
-}
-
-void stopListening() {
-    global<Log>().onMessage.remove(&noteFault);
-}
-
-// Runs a step until it ends, unless an error has been logged since the start-up began: then it goes no further, nor
-// does any step after it, and the loading screen is told. An error that the step itself throws is logged as before, by
-// whoever advances it, and so stops the next step.
+// Runs a step until it ends, unless the start-up has stopped: then it goes no further, nor does any step after it,
+// and the loading screen is told. An error of the step stops the start-up, and is logged as before by whoever
+// advances it.
 StepRoutine haltingAtFault(StepRoutine step) {
     auto& state = global<State>();
     while (!state.fault) {
-        if (!step.advance()) co_return;
+        try {
+            if (!step.advance()) co_return;
+        } catch (const std::exception& error) {
+            stopAt(error.what());
+            throw;
+        }
         co_yield step.current();
     }
-    stopListening();
+    state.running = false;
     state.onFault(*state.fault);
     for (const float reached = step.current();;) co_yield reached;
 }
@@ -103,17 +100,19 @@ void askServerForTime(std::shared_ptr<webRequestState> isDone) {
 void initLoad(const std::string& sceneName, Action<> act, Action<const std::string&> onFault) {
     auto& state = global<State>();
     state.sceneName = sceneName;
+    state.running = true;
     state.fault.reset();
     state.onFault = std::move(onFault);
-    stopListening();
-    global<Log>().onMessage.add(&noteFault);
     const LoadStepWatch watch([](const std::string& step, std::int64_t total, std::int64_t spent) {
         ThinkSend::Game_Loading_Step(step, total, spent);
     });
     std::vector<StepRoutine> steps;
     for (StepRoutine& step : GetLoaders(watch)) steps.push_back(haltingAtFault(std::move(step)));
     LoadManager::Instance().CreateLoadProcess(std::move(steps)).OnFinishCallBack = [watch, act] {
-        stopListening();
+        auto& state = global<State>();
+        state.running = false;
+        // The last step failed.
+        if (state.fault) return state.onFault(*state.fault);
         ThinkSend::Game_Loading_Finish(watch.ElapsedMilliseconds());
         watch.watchStop();
         act();
@@ -211,6 +210,11 @@ StepRoutine WaitPreLoadUI(LoadStepWatch watch) {
 
 void initStore() {
     IAPBridge::InitIAP("GoogleIAP", SDKConfig::Instance().storePublicKey);
+}
+
+void stopAt(const std::string& error) {
+    auto& state = global<State>();
+    if (state.running && !state.fault) state.fault = error;
 }
 
 }  // namespace game::InitLoad

@@ -1,8 +1,10 @@
 // The start-up: eight steps that run behind the title screen and bring the game from an empty process to its first
 // working scene. A step that fails is logged, and the next one runs.
 //
-// Broken content would give a blank or half-built game, so the first error that is logged while the steps run stops
-// them: the steps after it do not start, and `onFault` hears the error's text, which names the file and the line.
+// Broken content would give a blank or half-built game, so what the start-up can't do without stops it: an error of a
+// step, a table that can't be read, a template that can't be made. The steps after it do not start, and `onFault`
+// hears the error's text, which names the file and the line. What the game can do without, such as a picture, is only
+// logged, as it is later on.
 #pragma once
 
 #include <string>
@@ -36,5 +38,8 @@ StepRoutine LoadServerData(LoadStepWatch watch);
 StepRoutine WaitPreLoadUI(LoadStepWatch watch);
 
 void initStore();
+
+// Stops the running start-up at this error. Once it has stopped or ended, this does nothing.
+void stopAt(const std::string& error);
 
 }  // namespace game::InitLoad

@@ -75,7 +75,7 @@ struct Breakage {
     const char* file;
     const char* from;  // empty: the file is removed
     const char* to;
-    // What the panel and the first logged error say.
+    // What the panel and the log say.
     const char* message;
     bool home = false;
 };
@@ -95,10 +95,9 @@ TEST_P(EachBreakage, StopsTheStartUpWithTheFirstErrorAndQuitsWithAFailure) {
     breakage.home ? launchAVeteran() : launch();
 
     ASSERT_TRUE(player().waitFor([] { return playtest::find("UINewLoading/Fault/Quit") != nullptr; }, 60));
-    const std::vector<std::string> logged = errors.take();
-    ASSERT_FALSE(logged.empty());
-    EXPECT_THAT(logged.front(), HasSubstr(breakage.message));
-    EXPECT_EQ(reason(), logged.front());
+    EXPECT_THAT(reason(), HasSubstr(breakage.message));
+    // Standard error has it too.
+    EXPECT_THAT(errors.take(), testing::Contains(HasSubstr(breakage.message)));
 
     // The steps stay where the error stopped them, and the title stays up.
     player().wait(10);
@@ -117,23 +116,28 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Breakage{"BadCell", "Csv/HeroConfig.csv", "101,hero_swordsman,2,", "101,hero_swordsman,two,",
                  R"(Csv/HeroConfig.csv:3: Quality: "two" is not a whole number)"},
-        Breakage{"MissingTable", "Csv/SkillConfig.csv", "", "",
-                 "Load name = Csv/SkillConfig.csv tpye = TextAsset failed!  There is no file Csv/SkillConfig.csv"},
+        Breakage{"MissingTable", "Csv/SkillConfig.csv", "", "", "The table Csv/SkillConfig.csv is missing"},
         Breakage{"TemplateSyntax", "UI/UIMain/UIMain.prefab", "\n", "\n<object name=Stray/>\n",
-                 "UI/UIMain/UIMain.prefab:2: ", true},
+                 R"(there is no template "UI/UIMain/UIMain.prefab" to instantiate: UI/UIMain/UIMain.prefab:2: )", true},
         Breakage{"BadFormula", "Csv/MaterialConfig.csv", ",mat+200,", ",mat+lots,",
                  R"(Csv/MaterialConfig.csv:2: InitNum: "mat+lots" is an invalid expression: character 5 is no part)"},
         Breakage{"ShortRow", "Csv/HeroConfig.csv", ",0,Art/Heroes/swordsman.png\n", ",0\n",
-                 "Csv/HeroConfig.csv:3: HeroConfig列数与原配置不符 (17 cells, not 18): it has no HeroShowIcon"},
-        Breakage{"MissingPicture", "Art/Heroes/archer.svg", "", "", "There is no file Art/Heroes/archer.svg"}),
+                 "Csv/HeroConfig.csv:3: HeroConfig列数与原配置不符 (17 cells, not 18): it has no HeroShowIcon"}),
     [](const testing::TestParamInfo<Breakage>& info) { return info.param.name; });
 
-// What the start-up doesn't need keeps its old way: a screen that a tap opens logs its error, and the game goes on.
-TEST_F(BrokenContentTest, AScreenOpenedLaterOnlyLogsItsError) {
+// What the game can do without keeps its old way: a missing picture and a screen that a tap opens log their errors, and
+// the game goes on.
+TEST_F(BrokenContentTest, WhatTheGameCanDoWithoutIsOnlyLogged) {
+    fs::remove(content() / "Art/Heroes/archer.svg");
     edit("UI/UiPause/UISetting.prefab", "\n", "\n<object name=Stray/>\n");
     launchAVeteran();
     ASSERT_TRUE(player().waitFor([] { return playtest::find("ShopTab") && !playtest::find("UINewLoading"); }, 60));
-    EXPECT_THAT(errors.take(), testing::IsEmpty());
+    // The table names a .png, and the file looked for is the .svg.
+    EXPECT_THAT(errors.take(),
+                testing::AllOf(testing::Contains(HasSubstr("Art/Heroes/archer.png tpye = Sprite failed!  There is no "
+                                                           "file Art/Heroes/archer.svg")),
+                               testing::Contains(HasSubstr("Csv/MaterialConfig.csv, row 102: there is no picture "
+                                                           "Art/Heroes/archer.png (no file Art/Heroes/archer.svg)"))));
 
     UIManager::Instance().ShowUI("UI/UiPause/UISetting");
     player().wait(1);
