@@ -1,10 +1,10 @@
 // The start-up: eight steps that run behind the title screen and bring the game from an empty process to its first
-// working scene. A step that fails is logged, and the next one runs.
+// working scene.
 //
 // Broken content would give a blank or half-built game, so what the start-up can't do without stops it: an error of a
-// step, a table that can't be read, a template that can't be made. The steps after it do not start, and `onFault`
-// hears the error's text, which names the file and the line. What the game can do without, such as a picture, is only
-// logged, as it is later on.
+// step, a table that can't be read, a template that can't be made. The error is logged as any other. The steps after it
+// do not start, and `onFault` hears the error's text, which names the file and the line. What the game can do without,
+// such as a picture, is only logged, as it is later on.
 #pragma once
 
 #include <string>

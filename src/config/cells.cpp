@@ -32,21 +32,20 @@ Pair parsePair(std::string_view text, std::string_view separator, auto tryParse)
     return {};
 }
 
-// The word of a grant formula, which stands for the present value; as the game reads it when it grants.
-std::string wordOfFormula(std::string_view formula) {
+}  // namespace
+
+std::string wordOfGrantFormula(std::string_view formula) {
     if (Tools::Contains(formula, "limit")) return "matlimit";
     if (Tools::Contains(formula, "cd")) return "matcd";
     if (Tools::Contains(formula, "mat")) return "mat";
     fail("The grant formula \"{}\" has none of the words mat, matcd and matlimit", formula);
 }
 
-}  // namespace
-
 void checkGrantFormula(std::string_view column, std::string_view text) {
     if (text.empty()) return;
     for (const std::string& formula : split(text, '_')) {
         try {
-            const std::string word = wordOfFormula(formula);
+            const std::string word = wordOfGrantFormula(formula);
             // Zeros as long as the word keep every character where the file has it, so that a message's place holds.
             const std::string worked = Tools::replaceDialog(formula, word, std::string(word.size(), '0'));
             try {
