@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 
@@ -25,12 +26,15 @@ struct AnyAsset {
 struct AssetType {
     std::string_view name;
     AnyAsset (*tryLoad)(std::string_view address);
+    std::string (*fileOf)(std::string_view address);
 
     template <class T>
     static AssetType of() {
-        return {engine::typeName<T>(), [](std::string_view address) {
+        return {engine::typeName<T>(),
+                [](std::string_view address) {
                     return AnyAsset{engine::assets().tryLoad<std::remove_const_t<T>>(address), &typeid(T)};
-                }};
+                },
+                &engine::Assets::fileOf<T>};
     }
 };
 

@@ -1,6 +1,7 @@
 #include "boot/asset_loaders.h"
 
 #include "boot/asset_manager.h"
+#include "boot/init_load.h"
 #include "boot/scene_manager.h"
 #include "engine/assets/template.h"
 #include "engine/scene/world.h"
@@ -8,11 +9,17 @@
 namespace game {
 namespace {
 
-Future<AnyAsset> startLoad(AssetType type, const std::string& address) {
+// Keeps what went wrong in `failure`, which outlives the loader if need be.
+Future<AnyAsset> startLoad(AssetType type, const std::string& address, std::shared_ptr<std::string> failure) {
     const Promise<AnyAsset> promise;
-    assets().later([promise, type, address] {
+    assets().later([promise, type, address, failure] {
         AnyAsset asset;
-        contain(address, [&] { asset = type.tryLoad(address); });
+        try {
+            asset = type.tryLoad(address);
+        } catch (const std::exception& error) {
+            logException(address, error);
+            *failure = error.what();
+        }
         promise.resolve(asset);
     });
     return promise.future();
@@ -24,16 +31,23 @@ void destroyAll(const std::vector<Handle<GameObject>>& instances) {
     }
 }
 
+// Says which file was looked for when there is none: a picture's address may name a .png that is served by an .svg.
+std::string absence(const AssetType& type, const std::string& address) {
+    const std::string file = type.fileOf(address);
+    return assets().exists(file) ? std::string() : fmt::format("There is no file {}", file);
+}
+
 }  // namespace
 
 Task<AnyAsset> BaseLoader::Load(AssetType type, OnComplete onComplete) {
     const OutstandingLoad counted;
-    if (!std::exchange(isLoad, true)) handle = startLoad(type, name);
+    if (!std::exchange(isLoad, true)) handle = startLoad(type, name, failure_ = std::make_shared<std::string>());
     const Future<AnyAsset> load = handle.value();
     const AnyAsset result = co_await load;
     onComplete(name, result);
     // Said once: a scene change asks again for what it uses.
-    if (!result) logErrorOnce(fmt::format("Load name = {} tpye = {} failed!  ", name, type.name));
+    if (!result)
+        logErrorOnce(fmt::format("Load name = {} tpye = {} failed!  {}", name, type.name, absence(type, name)));
     co_return result;
 }
 
@@ -60,7 +74,13 @@ Task<> GameObjectLoader::loadTemplate() {
 
 void GameObjectLoader::requireTemplate(const AnyAsset& loaded) {
     prefab = loaded.as<Template>();
-    if (!prefab) fail("there is no template \"{}\" to instantiate", name);
+    if (prefab) return;
+    const std::string reason = failure().empty() ? absence(AssetType::of<Template>(), name) : failure();
+    const std::string error =
+        fmt::format("there is no template \"{}\" to instantiate{}", name, reason.empty() ? "" : ": " + reason);
+    // Nothing can stand in for a template, as a screen or a part of one.
+    InitLoad::stopAt(error);
+    fail("{}", error);
 }
 
 Handle<GameObject> GameObjectLoader::takeParked() {

@@ -31,9 +31,14 @@ public:
 
     const std::string name;
 
+protected:
+    // Why the latest load in a later frame gave nothing, if what it read was malformed.
+    const std::string& failure() const { return *failure_; }
+
 private:
     AnyAsset asset_;                         // of a load inside the call
     std::optional<Future<AnyAsset>> handle;  // of a later one
+    std::shared_ptr<std::string> failure_ = std::make_shared<std::string>();
     bool isLoad = false;
 };
 

@@ -1,6 +1,7 @@
 #include "boot/init_load.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "boot/load_manager.h"
 #include "boot/scene_manager.h"
@@ -33,7 +34,30 @@ struct State {
     std::string sceneName;
     bool sdkInitFinish = false;
     bool damageTold = false;
+    // The start-up that runs, its first error, and whom to tell of it.
+    bool running = false;
+    std::optional<std::string> fault;
+    Action<const std::string&> onFault;
 };
+
+// Runs a step until it ends, unless the start-up has stopped: then it goes no further, nor does any step after it,
+// and the loading screen is told. An error of the step stops the start-up, and is logged as before by whoever
+// advances it.
+StepRoutine haltingAtFault(StepRoutine step) {
+    auto& state = global<State>();
+    while (!state.fault) {
+        try {
+            if (!step.advance()) co_return;
+        } catch (const std::exception& error) {
+            stopAt(error.what());
+            throw;
+        }
+        co_yield step.current();
+    }
+    state.running = false;
+    state.onFault(*state.fault);
+    for (const float reached = step.current();;) co_yield reached;
+}
 
 // Follows the outstanding loads, from its making until none is left. Loads that start meanwhile enlarge the total.
 class LoadShare {
@@ -86,12 +110,22 @@ void askServerForTime(std::shared_ptr<webRequestState> isDone) {
 
 }  // namespace
 
-void initLoad(const std::string& sceneName, Action<> act) {
-    global<State>().sceneName = sceneName;
+void initLoad(const std::string& sceneName, Action<> act, Action<const std::string&> onFault) {
+    auto& state = global<State>();
+    state.sceneName = sceneName;
+    state.running = true;
+    state.fault.reset();
+    state.onFault = std::move(onFault);
     const LoadStepWatch watch([](const std::string& step, std::int64_t total, std::int64_t spent) {
         ThinkSend::Game_Loading_Step(step, total, spent);
     });
-    LoadManager::Instance().CreateLoadProcess(GetLoaders(watch)).OnFinishCallBack = [watch, act] {
+    std::vector<StepRoutine> steps;
+    for (StepRoutine& step : GetLoaders(watch)) steps.push_back(haltingAtFault(std::move(step)));
+    LoadManager::Instance().CreateLoadProcess(std::move(steps)).OnFinishCallBack = [watch, act] {
+        auto& state = global<State>();
+        state.running = false;
+        // The last step failed.
+        if (state.fault) return state.onFault(*state.fault);
         ThinkSend::Game_Loading_Finish(watch.ElapsedMilliseconds());
         watch.watchStop();
         act();
@@ -192,6 +226,11 @@ StepRoutine WaitPreLoadUI(LoadStepWatch watch) {
 
 void initStore() {
     IAPBridge::InitIAP("GoogleIAP", SDKConfig::Instance().storePublicKey);
+}
+
+void stopAt(const std::string& error) {
+    auto& state = global<State>();
+    if (state.running && !state.fault) state.fault = error;
 }
 
 }  // namespace game::InitLoad

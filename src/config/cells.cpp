@@ -7,6 +7,8 @@
 #include "engine/base/parse.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
+#include "util/formula.h"
+#include "util/text_tools.h"
 
 namespace game {
 using namespace engine;
@@ -31,6 +33,31 @@ Pair parsePair(std::string_view text, std::string_view separator, auto tryParse)
 }
 
 }  // namespace
+
+std::string wordOfGrantFormula(std::string_view formula) {
+    if (Tools::Contains(formula, "limit")) return "matlimit";
+    if (Tools::Contains(formula, "cd")) return "matcd";
+    if (Tools::Contains(formula, "mat")) return "mat";
+    fail("The grant formula \"{}\" has none of the words mat, matcd and matlimit", formula);
+}
+
+void checkGrantFormula(std::string_view column, std::string_view text) {
+    if (text.empty()) return;
+    for (const std::string& formula : split(text, '_')) {
+        try {
+            const std::string word = wordOfGrantFormula(formula);
+            // Zeros as long as the word keep every character where the file has it, so that a message's place holds.
+            const std::string worked = Tools::replaceDialog(formula, word, std::string(word.size(), '0'));
+            try {
+                Tools::stringToFormula(worked);
+            } catch (const Error& error) {
+                fail("{}", replaceAll(error.what(), fmt::format("\"{}\"", worked), fmt::format("\"{}\"", formula)));
+            }
+        } catch (const Error& error) {
+            fail("{}: {}", column, error.what());
+        }
+    }
+}
 
 TransArrayInt TransArrayInt::Parse(std::string_view text) {
     TransArrayInt cell;

@@ -20,6 +20,14 @@ struct Cell {
     operator const Value&() const { return _data; }
 };
 
+// The word of one grant formula, which stands for the present value in it: matlimit, matcd or mat.
+std::string wordOfGrantFormula(std::string_view formula);
+
+// Refuses a grant formula such as mat+30_matcd+0 that could never be worked out, naming the column and quoting the
+// formula as the file has it. The game works it out only when it grants it, with the word replaced by the present
+// holding, and then could name neither. A blank cell grants nothing, and passes.
+void checkGrantFormula(std::string_view column, std::string_view text);
+
 // 60_1
 struct TransArrayInt : Cell<std::vector<int>> {
     static TransArrayInt Parse(std::string_view text);

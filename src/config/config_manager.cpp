@@ -1,6 +1,7 @@
 #include "config/config_manager.h"
 
 #include "boot/asset_manager.h"
+#include "boot/init_load.h"
 #include "config/battle_tables.h"
 #include "config/constants.h"
 #include "config/economy_tables.h"
@@ -25,6 +26,8 @@ Shared<Lookup> build(const Sources&... sources) {
 ConfigManager::ConfigManager() {
     if (ConfigBase::ErrorLogger()) return;
     ConfigBase::ErrorLogger() = [](ConfigBase::Severity severity, const std::string& message) {
+        // A table that lost lines is no ground to start on.
+        if (severity == ConfigBase::Severity::Fault) InitLoad::stopAt(message);
         logMessage(severity == ConfigBase::Severity::Fault ? LogLevel::Error : LogLevel::Info, message);
     };
 }
@@ -107,7 +110,13 @@ void ConfigManager::startLoad(std::type_index type, std::shared_ptr<ConfigBase> 
 }
 
 Task<> ConfigManager::loadAndRegister(std::type_index type, std::shared_ptr<ConfigBase> table, std::string path) {
-    const bool found = co_await readInto(table, std::move(path));
+    bool found = false;
+    try {
+        found = co_await readInto(table, std::move(path));
+    } catch (const std::exception& error) {
+        InitLoad::stopAt(error.what());
+        throw;
+    }
     setConfig(type, found ? table : nullptr);
 }
 

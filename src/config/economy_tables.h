@@ -44,6 +44,12 @@ struct MaterialConfig {
         f("MaxNum", MaxNum);
         f("WhichV", WhichV);
     }
+
+    // Throws, naming the column, for a cell that reads well but can never be used.
+    void checkCells() const {
+        checkGrantFormula("InitNum", InitNum);
+        checkGrantFormula("VersionInitNum", VersionInitNum);
+    }
 };
 using MaterialConfigTable = RowTable<MaterialConfig>;
 

@@ -76,6 +76,14 @@ struct RowReader {
     }
 };
 
+// What a short line lacks: the columns beyond its last cell.
+inline std::string lacking(const std::vector<std::string>& columns, std::size_t cells) {
+    if (cells >= columns.size()) return "";
+    const std::size_t missing = columns.size() - cells;
+    if (missing == 1) return fmt::format(": it has no {}", columns.back());
+    return fmt::format(": it has none of the {} columns from {} on", missing, columns[cells]);
+}
+
 struct ColumnLister {
     std::vector<std::string> names;
 
@@ -95,8 +103,8 @@ void RowTable<Record, Key>::ParseConfigure(std::string_view text) {
     const std::vector<std::string> columns = columnNames();
     for (const Line& line : dataLines(text)) {
         if (line.cells.size() != columns.size()) {
-            LogError("{1}: {0}列数与原配置不符 ({2} cells, not {3})", ConfigName, placeOf(line, ConfigName),
-                     line.cells.size(), columns.size());
+            LogError("{1}: {0}列数与原配置不符 ({2} cells, not {3}){4}", ConfigName, placeOf(line, ConfigName),
+                     line.cells.size(), columns.size(), lacking(columns, line.cells.size()));
             return;
         }
         auto record = std::make_shared<Record>();
@@ -105,6 +113,13 @@ void RowTable<Record, Key>::ParseConfigure(std::string_view text) {
             record->fields(reader);
         } catch (const engine::Error& error) {
             engine::fail("{}: {}: {}", placeOf(line, ConfigName), columns[reader.column], error.what());
+        }
+        if constexpr (requires { record->checkCells(); }) {
+            try {
+                record->checkCells();
+            } catch (const engine::Error& error) {
+                engine::fail("{}: {}", placeOf(line, ConfigName), error.what());
+            }
         }
         if (!Rows.tryAdd(reader.key, Row<Record>(std::move(record))))
             engine::fail("{}: the key {} is repeated", placeOf(line, ConfigName), reader.key);

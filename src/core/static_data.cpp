@@ -43,8 +43,14 @@ void loadPictures(StaticData& hub, OrderedMap<int, SpritePtr>& cache) {
     for (const auto& [id, row] : table->Rows) {
         if (row->Pic.empty()) continue;
         const auto keep = [&cache, id = id](const std::string& address, const SpritePtr& sprite) {
-            if (!sprite) return logError("Csv/{}.csv, row {}: there is no picture {}", Table::ConfigName, id, address);
-            cache.set(id, sprite);
+            if (sprite) {
+                cache.set(id, sprite);
+                return;
+            }
+            // The cell may name a .png; the file looked for is the .svg.
+            const std::string file = Sprite::locate(address);
+            const std::string absent = assets().exists(file) ? "" : fmt::format(" (no file {})", file);
+            logError("Csv/{}.csv, row {}: there is no picture {}{}", Table::ConfigName, id, address, absent);
         };
         AssetManager::Instance().LoadAsset<Sprite>(row->Pic, {&hub, keep});
     }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "boot/ui_manager.h"
+#include "config/cells.h"
 #include "config/config_manager.h"
 #include "config/economy_tables.h"
 #include "config/ids.h"
@@ -193,14 +194,6 @@ void Run::showShortages() const {
     }
 }
 
-// The kind of entry that a grant formula gives, which is also the word that stands for the present value in it.
-std::string kindOfFormula(std::string_view formula) {
-    if (Tools::Contains(formula, "limit")) return std::string(kUnlimitedTimer);
-    if (Tools::Contains(formula, "cd")) return std::string(kRegenerationTimer);
-    if (Tools::Contains(formula, "mat")) return "mat";
-    fail("The grant formula \"{}\" has none of the words mat, matcd and matlimit", formula);
-}
-
 struct ScreenValues {
     bool isShowBanner = true;
     std::string SenceName;
@@ -240,7 +233,8 @@ void CommonTools::resultReduce(ReduceList& list, int id, std::string_view formul
                                Record<MatArg> holding) {
     if (!holding) holding = DB::Mat().getMat(id);
     for (const std::string& formula : split(formulas, '_')) {
-        reduceArg entry{.kind = kindOfFormula(formula), .id = id, .initV = initV};
+        // The word that stands for the present value is also the kind of entry that the formula gives.
+        reduceArg entry{.kind = wordOfGrantFormula(formula), .id = id, .initV = initV};
         const std::string present = (isTimer(entry) ? holding->timer(entry.kind).endTime : holding->count).toString();
         const std::string difference = Tools::replaceDialog(formula, entry.kind, present) + "-" + present;
         entry.count = Tools::stringToFormula(difference).truncate();

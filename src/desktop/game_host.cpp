@@ -6,6 +6,7 @@
 #include "boot/scene_manager.h"
 #include "desktop/local_server.h"
 #include "desktop/recorders.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/template.h"
 #include "engine/base/random.h"
 #include "engine/platform/device.h"
@@ -34,6 +35,7 @@ GameHost::GameHost(const Options& options) {
     if (options.seed) injectRandomSeed(*options.seed);
     if (options.date) wallClock().simulate(*options.date);
     appInfo() = {.productName = std::string(kProductName), .version = std::string(version())};
+    if (!options.contentFolder.empty()) assets().open(options.contentFolder);
     if (!options.saveFolder.empty()) useSaveFolder(options.saveFolder);
 
     registerGameComponents();

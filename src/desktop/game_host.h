@@ -30,6 +30,8 @@ public:
         bool debug = false;
         // Empty: no scene is opened yet.
         std::string firstScene = "initScene";
+        // Empty: the content that the game was built with.
+        std::filesystem::path contentFolder;
     };
 
     static constexpr std::string_view kProductName = "Bramblegate";

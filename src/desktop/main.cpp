@@ -42,7 +42,8 @@ void runInWindow(GameHost& host, Window& window) {
     window.onSuspended = nullptr;
 }
 
-void play(GameHost::Options options) {
+// Returns the exit status that the game asked for.
+int play(GameHost::Options options) {
     // The first scene must wake to the window's size and the player's language.
     const std::string firstScene = std::exchange(options.firstScene, {});
     GameHost host(options);
@@ -51,6 +52,7 @@ void play(GameHost::Options options) {
     localization().followSystem(Window::systemLocale());
     host.openScene(firstScene);
     runInWindow(host, window);
+    return Engine::exitStatus();
 }
 
 }  // namespace
@@ -60,8 +62,7 @@ int main(int argc, char** argv) {
     try {
         const auto request = game::readCommandLine(argc, argv);
         if (const int* status = std::get_if<int>(&request)) return *status;
-        game::play(std::get<game::GameHost::Options>(request));
-        return EXIT_SUCCESS;
+        return game::play(std::get<game::GameHost::Options>(request));
     } catch (const std::exception& error) {
         fmt::print(stderr, "Bramblegate cannot run: {}\n", error.what());
         return EXIT_FAILURE;

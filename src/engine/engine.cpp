@@ -25,6 +25,7 @@ namespace {
 
 struct QuitRequest {
     bool made = false;
+    int status = 0;
 };
 
 template <class... Args>
@@ -113,6 +114,14 @@ void Engine::quit() {
 
 void Engine::requestQuit() {
     global<QuitRequest>().made = true;
+}
+
+void Engine::requestExit(int status) {
+    global<QuitRequest>() = {.made = true, .status = status};
+}
+
+int Engine::exitStatus() {
+    return global<QuitRequest>().status;
 }
 
 bool Engine::quitRequested() {

@@ -24,7 +24,10 @@ public:
 
     // The game's way to ask whoever drives the engine to end the run.
     static void requestQuit();
+    // The same, for a run that could not go on: the program then ends with this status instead of 0.
+    static void requestExit(int status);
     static bool quitRequested();
+    static int exitStatus();
 };
 
 }  // namespace engine

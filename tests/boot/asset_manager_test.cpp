@@ -106,7 +106,8 @@ TEST_F(AssetManagerTest, AFailedLoadIsLoggedAndTakesItsCountBack) {
     frames();
     EXPECT_EQ(outstanding(), 0);
     EXPECT_EQ(missing.get(), nullptr);
-    EXPECT_THAT(takeErrors(), Contains("Load name = Test/none.txt tpye = TextAsset failed!  "));
+    EXPECT_THAT(takeErrors(),
+                Contains("Load name = Test/none.txt tpye = TextAsset failed!  There is no file Test/none.txt"));
 }
 
 }  // namespace

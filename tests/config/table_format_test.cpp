@@ -44,12 +44,34 @@ TEST_F(TableFormat, RowsKeepFileOrderAndCellsAreNotTrimmed) {
     EXPECT_THAT(messages, IsEmpty());
 }
 
-TEST_F(TableFormat, ALineOfTheWrongWidthEndsTheTableAndIsReported) {
-    for (const std::string line : {"2,a,b,", "2,a", " #note", "2,\"a,b\",c"}) {
+TEST_F(TableFormat, ALineOfTheWrongWidthEndsTheTableAndIsReportedWithWhatItLacks) {
+    for (const auto& [line, ending] : {std::pair{"2,a,b,", "(4 cells, not 3)"},
+                                       {"2,a", "(2 cells, not 3): it has no Des"},
+                                       {" #note", "(1 cells, not 3): it has none of the 2 columns from LinkStr on"},
+                                       {"2,\"a,b\",c", "(4 cells, not 3)"}}) {
         messages.clear();
-        EXPECT_THAT(parse<TipsConfigTable>("#\n1,a,b\n" + line + "\n3,a,b").Rows.keys(), ElementsAre(1)) << line;
-        EXPECT_THAT(messages, ElementsAre(StartsWith("TipsConfig:3: TipsConfig列数与原配置不符")));
+        EXPECT_THAT(parse<TipsConfigTable>(fmt::format("#\n1,a,b\n{}\n3,a,b", line)).Rows.keys(), ElementsAre(1))
+            << line;
+        EXPECT_THAT(messages,
+                    ElementsAre(AllOf(StartsWith("TipsConfig:3: TipsConfig列数与原配置不符"), EndsWith(ending))));
     }
+}
+
+// A grant is worked out only when it is given, from a text in which the holding stands for its word; the table is
+// where the fault can be named as the file has it.
+TEST_F(TableFormat, AGrantFormulaThatCanNeverBeWorkedOutFailsTheTable) {
+    const auto material = [](const std::string& init, const std::string& version = "") {
+        return fmt::format("1,1,,coin,,c,c,,{},{},0,", init, version);
+    };
+    for (const std::string good : {"mat+200", "mat+30_matlimit+0_matcd+0", "(mat*2)%7", ""})
+        EXPECT_EQ(failureOf<MaterialConfigTable>(material(good, good)), "parsed") << good;
+    const std::pair<std::string, std::string> bad[] = {
+        {material("mat+lots"), R"(InitNum: "mat+lots" is an invalid expression: character 5 is no part of a formula)"},
+        {material("mat+30_matcd*(2"), R"(InitNum: "matcd*(2" is an invalid expression: a bracket is never closed)"},
+        {material("", "+5"), R"(VersionInitNum: The grant formula "+5" has none of the words mat, matcd and matlimit)"},
+    };
+    for (const auto& [line, failure] : bad)
+        EXPECT_EQ(failureOf<MaterialConfigTable>(line), "MaterialConfig:1: " + failure);
 }
 
 TEST_F(TableFormat, ListsDictionariesAndBooleans) {

@@ -159,7 +159,7 @@ TEST_F(DataCenterTest, AnEntryThatCannotBeReadCostsOnlyItself) {
 
 // What cannot be read is kept, as it was stored, before anything can write the field over it.
 TEST_F(DataCenterTest, AValueThatCannotBeReadIsKeptUnderAKeyOfItsOwn) {
-    settings().setInt("Sample.name", 5);
+    settings().setInt64("Sample.name", 5'000'000'000);
     settings().setFloat("Sample.list", std::numeric_limits<float>::quiet_NaN());
     settings().setString("Sample.best", "lots");
     settings().setString("Sample.waves", R"({"Day":)");
@@ -175,7 +175,7 @@ TEST_F(DataCenterTest, AValueThatCannotBeReadIsKeptUnderAKeyOfItsOwn) {
     manager.LoadLocalData();
     EXPECT_EQ(takeErrors().size(), 4u);
     manager.WriteLocalDataAll();
-    EXPECT_EQ(settings().getInt("Sample.name.unreadable-1"), 5);
+    EXPECT_EQ(settings().getInt64("Sample.name.unreadable-1"), 5'000'000'000);
     EXPECT_TRUE(std::isnan(settings().getFloat("Sample.list.unreadable-1")));
     EXPECT_EQ(settings().getString("Sample.best.unreadable-1"), "lots");
     EXPECT_EQ(settings().getString("Sample.waves.unreadable-1"), R"({"Day":)");

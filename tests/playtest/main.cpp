@@ -26,9 +26,11 @@ public:
     const fs::path path = fs::temp_directory_path() / fmt::format("playtest-{}", getpid());
 };
 
+// Once the game has asked to quit, as the real program would, the rest of the script is not run.
 void play(Playthrough& playthrough, const std::string& script) {
     std::ifstream file(script);
     playtest::runScript(script == "-" ? std::cin : file, script, [&](const auto& words, const std::string& place) {
+        if (engine::Engine::quitRequested()) return;
         playthrough.setPlace(place);
         runCommand(playthrough, words);
     });
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
     app.add_option("--date", date, "The device's clock at the launch")->capture_default_str();
     app.add_option("--size", options.size, "The screen, WIDTHxHEIGHT")->capture_default_str();
     app.add_option("--scene", options.scene, "The scene to start in")->capture_default_str();
+    app.add_option("--content", options.contentFolder, "The content folder; without it, the game's own");
     app.add_flag("--debug", options.debug, "Switches the developer tools on");
     app.add_flag("--verbose", options.verbose, "Prints the whole log, not only its errors");
     app.add_flag("--window", window, "After the script, hands the game over to you in a window");
@@ -69,8 +72,11 @@ int main(int argc, char** argv) {
         options.date = engine::DateTime::parse(date);
         Playthrough playthrough(options);
         play(playthrough, script);
-        if (window) handOver(playthrough);
+        const int status = engine::Engine::exitStatus();
+        if (engine::Engine::quitRequested()) std::cout << "The game quit, with exit status " << status << '\n';
+        if (window && !engine::Engine::quitRequested()) handOver(playthrough);
         playthrough.close();
+        if (status != 0) return status;
         if (playthrough.errorCount() > 0) engine::fail("the game logged {} errors", playthrough.errorCount());
         return 0;
     } catch (const std::exception& error) {

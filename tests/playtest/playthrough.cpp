@@ -83,7 +83,8 @@ void Playthrough::launch() {
                                                                      .seed = options_.seed,
                                                                      .date = options_.date,
                                                                      .debug = options_.debug,
-                                                                     .firstScene = isTestScene ? "" : options_.scene});
+                                                                     .firstScene = isTestScene ? "" : options_.scene,
+                                                                     .contentFolder = options_.contentFolder});
     audioOutput().onPlay.add([this](const Playback&) { ++soundsHeard; });
     if (isTestScene) loadTestScene(testScene);
     // Nothing is in its place before the first layout.

@@ -38,6 +38,8 @@ public:
         std::string size = "540x960";
         // One of the game's scenes, or a test scene of tests/playtest/scenes.
         std::string scene = "initScene";
+        // Empty: the game's own.
+        std::string contentFolder;
         bool debug = false;
         bool verbose = false;
     };

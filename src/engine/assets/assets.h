@@ -92,6 +92,14 @@ public:
     // Every frame calls it.
     void finishLoads();
 
+    // The file that serves an address for this kind, such as "Art/Heroes/archer.svg" for the picture
+    // "Art/Heroes/archer.png".
+    template <class T>
+    static std::string fileOf(std::string_view address) {
+        const Kind kind = kindOf<std::remove_const_t<T>>();
+        return kind.locate ? kind.locate(address) : std::string(address);
+    }
+
     bool exists(std::string_view address) const;
     std::string read(std::string_view address) const;
     // The addresses that begin with `folder`, sorted.

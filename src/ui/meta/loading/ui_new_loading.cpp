@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "boot/asset_manager.h"
 #include "boot/init_load.h"
 #include "boot/scene_manager.h"
 #include "core/event_bus.h"
 #include "core/sound_controller.h"
+#include "engine/engine.h"
 #include "engine/platform/settings.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "services/ad_manager.h"
@@ -26,6 +30,9 @@ void UINewLoading::fields(Fields& f) {
     f("infoText", infoText);
     f("anima", anima);
     f("idleAnimaStr", idleAnimaStr);
+    f("faultObj", faultObj);
+    f("faultText", faultText);
+    f("quitBtn", quitBtn);
     f("everyAddValue", everyAddValue);
 }
 
@@ -41,7 +48,7 @@ bool UINewLoading::OnShow(const ShowArg& obj) {
     GEM().AddEvent(GameEventEnum::LoadProgValueUpdated, this, &UINewLoading::LoadProgValueUpdated);
     GEM().AddEvent(GameEventEnum::BeginLoadIngGame, this, &UINewLoading::playLoadGame);
     if (const auto* target = obj.as<loadSceneArg>())
-        InitLoad::initLoad(target->sceneName, {this, &UINewLoading::onStepsFinished});
+        InitLoad::initLoad(target->sceneName, {this, &UINewLoading::onStepsFinished}, {this, &UINewLoading::showFault});
     return true;
 }
 
@@ -59,6 +66,10 @@ void UINewLoading::setSlider(float progNum) {
 }
 
 void UINewLoading::update() {
+    // A home that was half built behind the title may have switched the taps off.
+    if (faultObj && faultObj->activeSelf()) {
+        if (const Handle<EventSystem> events = EventSystem::current()) events->setEnabled(true);
+    }
     if (!AssetManager::Instance().isAsync) return;
     const float lead = clamp01(nowProg - std::trunc(nowProg));
     setSlider(nowProg + (nowRealProg - nowProg) * lead);
@@ -68,6 +79,13 @@ void UINewLoading::update() {
 void UINewLoading::onStepsFinished() {
     soundController::Instance().PlayBg(InitLoad::kHomeMusic);
     startRoutine(waitProgFull());
+}
+
+void UINewLoading::showFault(const std::string& text) {
+    faultText->setText(text);
+    faultObj->setActive(true);
+    quitBtn->onClick.clear();
+    quitBtn->onClick.add([] { Engine::requestExit(EXIT_FAILURE); });
 }
 
 Task<> UINewLoading::waitProgFull() {

@@ -1,5 +1,6 @@
 // The title screen. It runs the start-up steps and shows their progress, waits for the server's and the shell's
-// logins, and then closes on the scene that has loaded beneath it.
+// logins, and then closes on the scene that has loaded beneath it. When broken content stops the steps, it shows the
+// error and a Quit button, which ends the program with a failure.
 #pragma once
 
 #include <string>
@@ -7,6 +8,7 @@
 #include "ui/framework/ui_base.h"
 
 namespace engine {
+class Button;
 class Label;
 class Slider;
 }  // namespace engine
@@ -35,12 +37,16 @@ public:
     // With an animation driver, its clips' events must supply the first two calls of `playEnd`.
     Handle<engineAnimaTool> anima;
     std::string idleAnimaStr;
+    Handle<GameObject> faultObj;  // the panel of a failed start-up
+    Handle<Label> faultText;
+    Handle<Button> quitBtn;
     float everyAddValue = 0.1f;  // the most that the bar gains in a frame
 
 private:
     enum class Phase { Opening, Idling, Loading };
 
     void onStepsFinished();
+    void showFault(const std::string& text);
     Task<> waitProgFull();
 
     Phase animaIndex = Phase::Opening;
