@@ -1,5 +1,6 @@
 #include "config/reward_cells.h"
 
+#include "data/reduce_arg.h"
 #include "engine/base/parse.h"
 #include "engine/base/strings.h"
 

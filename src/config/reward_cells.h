@@ -8,7 +8,7 @@
 
 #include "config/cells.h"
 #include "config/conditions.h"
-#include "data/reduce_arg.h"
+#include "core/records/reduce_arg.h"
 
 namespace game {
 

@@ -13,9 +13,9 @@
 
 #include "core/records/game_play_method.h"
 #include "core/records/level.h"
+#include "core/records/reduce_arg.h"
 #include "core/records/time_obj_arg.h"
 #include "core/singleton.h"
-#include "data/reduce_arg.h"
 #include "engine/base/decimal.h"
 #include "engine/base/ordered_map.h"
 

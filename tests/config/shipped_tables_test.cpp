@@ -17,6 +17,7 @@
 #include "config/skill_tables.h"
 #include "config/task_tables.h"
 #include "core/config_other.h"
+#include "data/reduce_arg.h"
 #include "data/user/task_db.h"
 #include "engine/assets/assets.h"
 #include "engine/base/date_time.h"

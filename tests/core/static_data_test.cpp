@@ -2,6 +2,7 @@
 #include "core/config_other.h"
 #include "core/config_scale.h"
 #include "core/event_bus.h"
+#include "data/reduce_arg.h"
 #include "engine/ui/canvas.h"
 #include "hub_test.h"
 

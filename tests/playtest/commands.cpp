@@ -128,6 +128,29 @@ void fits(Playthrough& play, Arguments&) {
     if (!culprits.empty()) fail("text sticks out of its box:{}", culprits);
 }
 
+// A notice may lie over a screen without taking its taps, so only the rectangles can tell what it hides.
+void apart(Playthrough& play, Arguments& args) {
+    const auto sighted = [&play](const std::string& name) {
+        play.player().until(name);
+        const std::optional<Rect> rect = visibleRect(*find(name));
+        if (!rect) fail("{} is not on a screen", name);
+        return *rect;
+    };
+    const auto shown = [](const Rect& rect) {
+        return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", rect.x, screen().size().y - rect.max().y, rect.width,
+                           rect.height);
+    };
+    const std::string& name = args.word();
+    if (args.empty()) fail("apart needs something to keep {} apart from", name);
+    play.player().frames(1);
+    const Rect over = sighted(name);
+    while (!args.empty()) {
+        const std::string& other = args.word();
+        const Rect under = sighted(other);
+        if (over.overlaps(under)) fail("{} ({}) lies over {} ({})", name, shown(over), other, shown(under));
+    }
+}
+
 // Sizes are in the design's pixels, whatever the screen.
 void small(Playthrough& play, Arguments&) {
     constexpr float kLeastText = 28;
@@ -369,6 +392,7 @@ constexpr Command kCommands[] = {
     {"expect", expect},
     {"fits", fits},
     {"small", small},
+    {"apart", apart},
     {"tree", tree},
     {"shot", shot},
     {"away", [](Playthrough& play, Arguments& args) { play.host().away(args.number()); }},

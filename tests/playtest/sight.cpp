@@ -166,6 +166,11 @@ Vec2 pointOn(const GameObject& object) {
     return Vec2(camera ? camera->worldToScreenPoint(object.position()) : object.position());
 }
 
+std::optional<Rect> visibleRect(const GameObject& object) {
+    const RectTransform* rect = canvasRect(object);
+    return rect ? std::optional(visiblePart(*rect)) : std::nullopt;
+}
+
 Handle<GameObject> coverOf(const GameObject& object) {
     const std::vector<RaycastHit> hits = raycastAll(pointOn(object));
     if (hits.empty()) return nullptr;

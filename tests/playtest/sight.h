@@ -28,6 +28,8 @@ Handle<GameObject> find(std::string_view name);
 
 // The middle of its visible part.
 Vec2 pointOn(const GameObject& object);
+// Its visible part, in the engine's points; none for an object of the world.
+std::optional<engine::Rect> visibleRect(const GameObject& object);
 // The object that a tap on this one would reach instead; empty if there is none.
 Handle<GameObject> coverOf(const GameObject& object);
 // The visible objects that would take a click now.

@@ -1,5 +1,7 @@
 #include "services/services_test.h"
 
+#include <ranges>
+
 #include "boot/scene_manager.h"
 #include "boot/show_arg.h"
 #include "config/config_manager.h"

@@ -160,7 +160,8 @@ TEST_F(HeroesAndShopTest, ASkillsCaptionOpensBetweenTheSkillsAndTheUpgradeWithin
     }
 }
 
-TEST_F(HeroesAndShopTest, AFinishedTaskIsAnnouncedOverThePassBannerAndClearOfTheTopBar) {
+// Other screens put their buttons and titles right under the top bar, so the notice stays within the bar's band.
+TEST_F(HeroesAndShopTest, AFinishedTaskIsAnnouncedOverTheTopBarAndClearOfTheButtonsOfHome) {
     content.write("Csv/TaskConfig.csv", "1,1,1,,False\n");
     content.write("Csv/TaskDesConfig.csv", "1,0,8,1,,5,100,mat=4_1\n");
     std::string unlocks = assets().read("Csv/UnLockConfig.csv");
@@ -175,11 +176,11 @@ TEST_F(HeroesAndShopTest, AFinishedTaskIsAnnouncedOverThePassBannerAndClearOfThe
     player.wait(0.5);  // the drop is over
     const auto rectOf = [&](std::string_view name) { return RectTransform::of(*player.until(name))->screenRect(); };
     const Rect banner = rectOf("UITaskPop/Banner");
-    for (const char* covered : {"PassTip", "PassTip/Icon"}) {
-        SCOPED_TRACE(covered);
-        EXPECT_EQ(rectOf(covered).intersection(banner), rectOf(covered));
+    for (const char* clear : {"PassTip", "UITop/SettingsButton"}) {
+        SCOPED_TRACE(clear);
+        EXPECT_FALSE(banner.overlaps(rectOf(clear)));
     }
-    EXPECT_FALSE(banner.overlaps(rectOf("UITop/Counters")));
+    EXPECT_GE(banner.min().y, rectOf("UITop/Counters").min().y - 0.5f);
 }
 
 TEST_F(HeroesAndShopTest, ARebuildThatOvertakesAnotherLeavesEachHeroOnce) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/reduce_arg.h"
+#include "core/records/reduce_arg.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "engine/behavior/composites.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/behavior/tree_registry.h"

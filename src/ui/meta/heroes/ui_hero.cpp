@@ -8,6 +8,7 @@
 #include "config/hero_tables.h"
 #include "core/event_bus.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/scroll_rect.h"
 #include "services/think_send.h"
