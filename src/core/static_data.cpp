@@ -47,16 +47,19 @@ void loadPictures(StaticData& hub, OrderedMap<int, SpritePtr>& cache) {
                 cache.set(id, sprite);
                 return;
             }
-            // The cell may name a .png; the file looked for is the .svg.
-            const std::string file = Sprite::locate(address);
-            const std::string absent = assets().exists(file) ? "" : fmt::format(" (no file {})", file);
-            logError("Csv/{}.csv, row {}: there is no picture {}{}", Table::ConfigName, id, address, absent);
+            logError("Csv/{}.csv, row {}: there is no picture {}{}", Table::ConfigName, id, address,
+                     missingPictureFile(address));
         };
         AssetManager::Instance().LoadAsset<Sprite>(row->Pic, {&hub, keep});
     }
 }
 
 }  // namespace
+
+std::string missingPictureFile(const std::string& address) {
+    const std::string file = Sprite::locate(address);
+    return assets().exists(file) ? "" : fmt::format(" (no file {})", file);
+}
 
 void StaticData::fields(Fields& f) {
     f("resolution", resolution);

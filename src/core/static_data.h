@@ -220,4 +220,8 @@ private:
     Handle<EventSystem> eventSystem_;
 };
 
+// " (no file X)" when a picture at `address` was not found because its file is missing, or nothing. A cell may name a
+// .png that an .svg serves, so the file looked for is not always the address.
+std::string missingPictureFile(const std::string& address);
+
 }  // namespace game

@@ -282,7 +282,8 @@ TEST_F(HeroesAndShopTest, AMissingPictureOfADealIsReportedOnceAndTheDealStaysOnS
     // The loader says what it could not find, and the shop which row wants it.
     EXPECT_THAT(errors.take(),
                 testing::ElementsAre(testing::HasSubstr("Load name = Art/Items/lost.png"),
-                                     testing::HasSubstr("row 1: there is no picture Art/Items/lost.png")));
+                                     testing::HasSubstr("row 1: there is no picture Art/Items/lost.png (no file "
+                                                        "Art/Items/lost.svg)")));
     EXPECT_EQ(player.until("Deals")->getInChildren<shopObj>()->gameObject().find<Label>("Name")->text(), "3");
 }
 

@@ -98,8 +98,8 @@ Task<> shopObj::init(Row<ShopConfig> shopArg) {
         const SpritePtr picture = co_await AssetManager::Instance().LoadAsset<Sprite>(shopArg->ShowImg);
         // Said when the shop first opens, not at every opening.
         if (!picture)
-            logErrorOnce(
-                fmt::format("Csv/ShopConfig.csv, row {}: there is no picture {}", shopArg->Id, shopArg->ShowImg));
+            logErrorOnce(fmt::format("Csv/ShopConfig.csv, row {}: there is no picture {}{}", shopArg->Id,
+                                     shopArg->ShowImg, missingPictureFile(shopArg->ShowImg)));
         btn->setAwardSpr(picture);
     }
     showPack();
