@@ -9,6 +9,7 @@
 #include "boot/scene_manager.h"
 #include "core/event_bus.h"
 #include "core/sound_controller.h"
+#include "engine/assets/template.h"
 #include "engine/engine.h"
 #include "engine/platform/settings.h"
 #include "engine/ui/button.h"
@@ -30,9 +31,7 @@ void UINewLoading::fields(Fields& f) {
     f("infoText", infoText);
     f("anima", anima);
     f("idleAnimaStr", idleAnimaStr);
-    f("faultObj", faultObj);
-    f("faultText", faultText);
-    f("quitBtn", quitBtn);
+    f("faultPanel", faultPanel);
     f("everyAddValue", everyAddValue);
 }
 
@@ -67,7 +66,7 @@ void UINewLoading::setSlider(float progNum) {
 
 void UINewLoading::update() {
     // A home that was half built behind the title may have switched the taps off.
-    if (faultObj && faultObj->activeSelf()) {
+    if (fault_) {
         if (const Handle<EventSystem> events = EventSystem::current()) events->setEnabled(true);
     }
     if (!AssetManager::Instance().isAsync) return;
@@ -82,10 +81,11 @@ void UINewLoading::onStepsFinished() {
 }
 
 void UINewLoading::showFault(const std::string& text) {
-    faultText->setText(text);
-    faultObj->setActive(true);
-    quitBtn->onClick.clear();
-    quitBtn->onClick.add([] { Engine::requestExit(EXIT_FAILURE); });
+    if (!fault_) fault_ = instantiate(faultPanel.address(), gameObject());
+    fault_->find<Label>("Panel/Content/Reason")->setText(text);
+    const Handle<Button> quit = fault_->find<Button>("Panel/Content/Quit");
+    quit->onClick.clear();
+    quit->onClick.add([] { Engine::requestExit(EXIT_FAILURE); });
 }
 
 Task<> UINewLoading::waitProgFull() {

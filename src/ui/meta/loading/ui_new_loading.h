@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "engine/assets/asset_ref.h"
 #include "ui/framework/ui_base.h"
 
 namespace engine {
-class Button;
 class Label;
 class Slider;
 }  // namespace engine
@@ -37,9 +37,9 @@ public:
     // With an animation driver, its clips' events must supply the first two calls of `playEnd`.
     Handle<engineAnimaTool> anima;
     std::string idleAnimaStr;
-    Handle<GameObject> faultObj;  // the panel of a failed start-up
-    Handle<Label> faultText;
-    Handle<Button> quitBtn;
+    // The template of the panel of a failed start-up, with its Reason and its Quit. It is made only then: a start-up
+    // that goes well must build no more than it did without it.
+    AssetRef faultPanel;
     float everyAddValue = 0.1f;  // the most that the bar gains in a frame
 
 private:
@@ -50,6 +50,7 @@ private:
     Task<> waitProgFull();
 
     Phase animaIndex = Phase::Opening;
+    Handle<GameObject> fault_;
     float nowRealProg = 0;  // as the steps report it
     float nowProg = 0;      // chases that
 };
