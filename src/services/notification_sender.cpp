@@ -19,8 +19,7 @@ std::string textOf(const std::string& key) {
 
 // The calendar ends with the year 9999, and on its last day a reminder may have no day left to fall on.
 std::optional<DateTime> later(DateTime from, TimeSpan span) {
-    static const DateTime last = DateTime::fromTicks(DateTime(9999, 12, 31).ticks() + TimeSpan::kTicksPerDay - 1);
-    if (last - from < span) return std::nullopt;
+    if (DateTime::maxValue() - from < span) return std::nullopt;
     return from + span;
 }
 

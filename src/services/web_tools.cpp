@@ -80,8 +80,8 @@ Task<> webTools::Delete(std::string path, Callback act) {
 webRequestState webTools::requestAction(const std::string& requestType, webRequestState state,
                                         const HttpTransfer& webRequest) {
     if (requestType != kTimeRequest || state != webRequestState::succ) return state;
-    // A moment of the calendar, which ends with the year 9999.
-    static const std::int64_t latest = DateTime(9999, 12, 31, 23, 59, 59).unixSeconds();
+    // A moment of the calendar.
+    static const std::int64_t latest = DateTime::maxValue(DateTimeKind::Utc).unixSeconds();
     const std::int64_t serverTime = tryParseLong(webRequest.body).value_or(0);
     if (serverTime <= 0 || serverTime > latest) {
         logError("The server's answer is no time: \"{:.80}\"{}", webRequest.body, reasonOf(webRequest));

@@ -30,6 +30,9 @@ TEST_F(DateTimeTest, CountsFromYearOneAndFrom1970) {
     EXPECT_EQ(DateTime::fromUnixMilliseconds(-1).unixSeconds(), -1);
     EXPECT_EQ(DateTime(2024, 3, 3).dayOfWeek(), 0);
     EXPECT_THROW(DateTime(9999, 12, 31).addDays(1), Error);
+    EXPECT_EQ(DateTime::maxValue().toString("yyyy-MM-dd HH:mm:ss.fff"), "9999-12-31 23:59:59.999");
+    EXPECT_EQ(DateTime::maxValue().unixSeconds(), 253'402'300'799);
+    EXPECT_THROW(DateTime::maxValue().addMilliseconds(1), Error);
     EXPECT_THROW(DateTime::fromUnixSeconds(INT64_MAX), Error);
 }
 

@@ -186,6 +186,10 @@ DateTime DateTime::fromTicks(std::int64_t ticks, DateTimeKind kind) {
     return time;
 }
 
+DateTime DateTime::maxValue(DateTimeKind kind) {
+    return fromTicks(kEndTicks - 1, kind);
+}
+
 DateTime DateTime::unixEpoch() {
     return fromTicks(kUnixEpochTicks, DateTimeKind::Utc);
 }

@@ -62,6 +62,8 @@ public:
     static DateTime unixEpoch();
     static DateTime fromUnixSeconds(std::int64_t seconds);
     static DateTime fromUnixMilliseconds(std::int64_t milliseconds);
+    // The calendar's last moment, the final tick of 9999-12-31.
+    static DateTime maxValue(DateTimeKind kind = DateTimeKind::Unspecified);
 
     // The wall clock's reading: local, and UTC.
     static DateTime now();
